@@ -1,0 +1,65 @@
+#include "app/build.hpp"
+
+namespace zorelle {
+
+std::shared_ptr<engine::Image> addImage(engine::Group& g, const std::string& name,
+                                        const std::string& file, double cx, double cy, double w,
+                                        double h, double alpha) {
+  auto i = g.add<engine::Image>(file, w, h);
+  i->name = name;
+  i->x = cx;
+  i->y = cy;
+  i->alpha = alpha;
+  return i;
+}
+
+std::shared_ptr<engine::Text> addText(engine::Group& g, const std::string& name,
+                                      const std::string& text, double cx, double cy,
+                                      const char* font, double size, engine::Color color) {
+  auto t = g.add<engine::Text>(text, font, size, color);
+  t->name = name;
+  t->x = cx;
+  t->y = cy;
+  return t;
+}
+
+std::shared_ptr<engine::ImageButton> addButton(engine::Group& g, const std::string& name,
+                                               const std::string& file, double left, double top,
+                                               double w, double h,
+                                               engine::ImageButton::Handler handler) {
+  auto b = g.add<engine::ImageButton>(file, left, top, w, h, std::move(handler));
+  b->name = name;
+  return b;
+}
+
+std::shared_ptr<engine::RoundedRect> addRoundedRect(engine::Group& g, const std::string& name,
+                                                    double cx, double cy, double w, double h,
+                                                    double radius, engine::Color fill,
+                                                    double alpha) {
+  auto r = g.add<engine::RoundedRect>(w, h, radius, fill);
+  r->name = name;
+  r->x = cx;
+  r->y = cy;
+  r->alpha = alpha;
+  return r;
+}
+
+std::shared_ptr<engine::TextBox> addTextBox(engine::Group& g, const std::string& name,
+                                            const std::string& text, double cx, double cy,
+                                            double width, const char* font, double size,
+                                            engine::Color color) {
+  auto t = g.add<engine::TextBox>(text, font, size, color, width);
+  t->name = name;
+  t->x = cx;
+  t->y = cy;
+  return t;
+}
+
+engine::ImageButton::Handler onPhases(std::function<void()> down, std::function<void()> release) {
+  return [down = std::move(down), release = std::move(release)](engine::Phase p) {
+    if (p == engine::Phase::Began && down) down();
+    if (p == engine::Phase::Ended && release) release();
+  };
+}
+
+}  // namespace zorelle

@@ -1,0 +1,44 @@
+#pragma once
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/session.hpp"
+#include "engine/backend/sdl/offscreen.hpp"
+#include "engine/backend/sdl/sdl_ptr.hpp"
+
+namespace zorelle {
+
+/// The game without a window or audio device, on virtual time: what --headless runs, and what
+/// the tests, the monkey and the benchmarks drive.
+class HeadlessGame {
+public:
+  explicit HeadlessGame(const SessionOptions& o);
+
+  /// Touches in content units.
+  void down(double x, double y);
+  void up(double x, double y);
+  void tap(double x, double y);
+  /// Advances the clock, running every timer and tween end that falls due.
+  void wait(engine::Millis ms);
+  /// Draws a frame and writes it as a PNG at the screen's pixel size.
+  bool shot(const std::filesystem::path& file);
+  /// Draws a frame (into memory only).
+  bool render();
+  /// The dump lines: every live object of the current screen and of the overlays.
+  std::vector<std::string> dump();
+
+  Game& game() { return *session_.game; }
+  engine::Runtime& rt() { return *session_.runtime; }
+  const DisplayConfig& display() const { return session_.display; }
+  engine::sdl::Offscreen* offscreen() { return offscreen_.get(); }
+
+private:
+  engine::sdl::Libraries libs_{false};
+  SessionOptions options_;
+  Session session_;
+  std::unique_ptr<engine::sdl::Offscreen> offscreen_;
+};
+
+}  // namespace zorelle

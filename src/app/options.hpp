@@ -1,0 +1,27 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace zorelle {
+
+/// The command line: zorelle [--size WxH] [--data-dir DIR] [--headless] [--script FILE]
+/// [--seed N] [--trace] [--assets DIR]
+struct Options {
+  int width = 0, height = 0;  ///< 0: the default for the mode
+  std::string dataDir;
+  bool headless = false;
+  std::string script;
+  std::optional<std::uint64_t> seed;
+  bool trace = false;
+  std::string assets;
+  bool help = false;
+};
+
+/// Parses arguments (without the program name); on a mistake, error says what is wrong.
+std::optional<Options> parseOptions(const std::vector<std::string>& args, std::string& error);
+
+extern const char* const kUsage;
+
+}  // namespace zorelle

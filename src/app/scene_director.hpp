@@ -1,0 +1,81 @@
+#pragma once
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/scene.hpp"
+#include "engine/runtime.hpp"
+
+namespace zorelle {
+
+/// The state every screen and dialog shares.
+struct GameState {
+  /// The question screen loaded last (1 to 50); absent until question 1 is first loaded.
+  std::optional<int> level;
+  int Skips = 5, Removes = 5, Hints = 5;
+};
+
+enum class Effect { None, Fade };
+
+/// Knows the screens by name, carries out changes between them, caches built screens and
+/// discards them on request.
+class SceneDirector {
+public:
+  using Factory = std::function<std::unique_ptr<Scene>()>;
+
+  explicit SceneDirector(engine::Runtime& rt) : rt_(rt) {}
+
+  void add(const std::string& name, Factory make);
+
+  /// Asks for a change; it is carried out once the running handler has returned. A request
+  /// made while a change is still running is dropped.
+  void goTo(const std::string& name, Effect effect = Effect::None, engine::Millis ms = 0);
+  /// Makes a screen not loaded: its next entry builds it from scratch. Its objects are
+  /// released at once, or, if a change still shows them, when that change ends.
+  void discard(const std::string& name);
+
+  /// Carries out a requested change. The engine calls it after every handler.
+  void settle();
+
+  bool loaded(const std::string& name) const;
+  bool changing() const { return changing_; }
+  const std::string& current() const { return current_; }
+  /// The current screen's group, if any.
+  engine::Group* currentView() const;
+  /// How many times each screen has been created (load-time setup and creation).
+  int creations(const std::string& name) const;
+
+  GameState state;
+
+private:
+  struct Entry {
+    Factory make;
+    std::unique_ptr<Scene> scene;
+    std::shared_ptr<engine::Group> view;
+    int creations = 0;
+  };
+  struct Request {
+    std::string name;
+    Effect effect;
+    engine::Millis ms;
+  };
+  struct Released {
+    std::unique_ptr<Scene> scene;
+    std::shared_ptr<engine::Group> view;
+  };
+  void carryOut(const Request& r);
+  void finish(const std::string& from, const std::string& to);
+  void release(Released r);
+
+  engine::Runtime& rt_;
+  std::map<std::string, Entry> scenes_;
+  std::optional<Request> pending_;
+  std::string current_;
+  bool changing_ = false;
+  std::vector<Released> doomed_;  // discarded while a change still shows them
+};
+
+}  // namespace zorelle

@@ -1,0 +1,105 @@
+#include "app/script.hpp"
+
+#include <charconv>
+#include <cmath>
+#include <istream>
+#include <nlohmann/json.hpp>
+#include <ostream>
+#include <sstream>
+
+#include "app/headless_game.hpp"
+
+namespace zorelle {
+
+namespace {
+
+bool toNumber(const std::string& s, double& out) {
+  auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+  return ec == std::errc() && p == s.data() + s.size() && std::isfinite(out);
+}
+
+bool toWhole(const std::string& s, long long& out) {
+  auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+  return ec == std::errc() && p == s.data() + s.size();
+}
+
+}  // namespace
+
+std::optional<std::vector<ScriptCommand>> parseScript(std::istream& in, std::string& error) {
+  std::vector<ScriptCommand> out;
+  std::string raw;
+  for (int line = 1; std::getline(in, raw); ++line) {
+    if (auto hash = raw.find('#'); hash != std::string::npos) raw.erase(hash);
+    std::istringstream words(raw);
+    std::vector<std::string> w;
+    for (std::string s; words >> s;) w.push_back(s);
+    if (w.empty()) continue;
+    auto fail = [&](const std::string& what) {
+      error = "script:" + std::to_string(line) + ": " + what;
+      return std::nullopt;
+    };
+    ScriptCommand c{};
+    c.line = line;
+    const std::string& cmd = w[0];
+    if (cmd == "down" || cmd == "up" || cmd == "tap") {
+      c.kind = cmd == "down" ? ScriptCommand::Kind::Down
+               : cmd == "up" ? ScriptCommand::Kind::Up
+                             : ScriptCommand::Kind::Tap;
+      if (w.size() != 3) return fail(cmd + " takes X Y");
+      if (!toNumber(w[1], c.x) || !toNumber(w[2], c.y)) return fail(cmd + ": X and Y must be numbers");
+    } else if (cmd == "wait") {
+      c.kind = ScriptCommand::Kind::Wait;
+      if (w.size() != 2) return fail("wait takes MS");
+      if (!toWhole(w[1], c.ms) || c.ms < 0) return fail("wait: MS must be a whole number, 0 or more");
+    } else if (cmd == "shot") {
+      c.kind = ScriptCommand::Kind::Shot;
+      if (w.size() != 2) return fail("shot takes FILE");
+      c.file = w[1];
+    } else if (cmd == "dump" || cmd == "state") {
+      c.kind = cmd == "dump" ? ScriptCommand::Kind::Dump : ScriptCommand::Kind::State;
+      if (w.size() != 1) return fail(cmd + " takes nothing");
+    } else {
+      return fail("unknown command '" + cmd + "'");
+    }
+    out.push_back(std::move(c));
+  }
+  return out;
+}
+
+bool runScript(HeadlessGame& game, const std::vector<ScriptCommand>& commands, std::ostream& out,
+               std::string& error) {
+  for (const auto& c : commands) {
+    switch (c.kind) {
+      case ScriptCommand::Kind::Down: game.down(c.x, c.y); break;
+      case ScriptCommand::Kind::Up: game.up(c.x, c.y); break;
+      case ScriptCommand::Kind::Tap: game.tap(c.x, c.y); break;
+      case ScriptCommand::Kind::Wait: game.wait(c.ms); break;
+      case ScriptCommand::Kind::Shot:
+        if (!game.shot(c.file)) {
+          error = "script:" + std::to_string(c.line) + ": cannot write " + c.file;
+          return false;
+        }
+        break;
+      case ScriptCommand::Kind::Dump:
+        for (const auto& l : game.dump()) out << "dump: " << l << '\n';
+        break;
+      case ScriptCommand::Kind::State: {
+        auto& g = game.game();
+        const auto& s = g.state();
+        nlohmann::ordered_json j;
+        j["scene"] = g.director.current();
+        j["level"] = s.level ? nlohmann::json(*s.level) : nlohmann::json(nullptr);
+        j["Skips"] = s.Skips;
+        j["Removes"] = s.Removes;
+        j["Hints"] = s.Hints;
+        j["time"] = game.rt().scheduler.now();
+        out << "state: " << j.dump() << '\n';
+        break;
+      }
+    }
+  }
+  out << std::flush;
+  return true;
+}
+
+}  // namespace zorelle

@@ -1,0 +1,29 @@
+#pragma once
+#include <iosfwd>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace zorelle {
+
+class HeadlessGame;
+
+/// One command of a headless script.
+struct ScriptCommand {
+  enum class Kind { Down, Up, Tap, Wait, Shot, Dump, State };
+  Kind kind;
+  double x = 0, y = 0;
+  long long ms = 0;
+  std::string file;
+  int line = 0;
+};
+
+/// Parses a whole script; on the first bad line, error reads "script:LINE: what is wrong".
+std::optional<std::vector<ScriptCommand>> parseScript(std::istream& in, std::string& error);
+
+/// Runs commands one after the other; dump and state lines go to out. Returns false (with
+/// error set) if a command could not be carried out, such as a shot that cannot be written.
+bool runScript(HeadlessGame& game, const std::vector<ScriptCommand>& commands, std::ostream& out,
+               std::string& error);
+
+}  // namespace zorelle

@@ -1,0 +1,89 @@
+#include "engine/audio/audio.hpp"
+
+#include <algorithm>
+#include <limits>
+
+namespace engine {
+
+namespace {
+constexpr Millis kUnknownLength = std::numeric_limits<Millis>::max() / 4;
+}
+
+SoundId Audio::load(const std::string& name, const std::string& path) {
+  const int index = static_cast<int>(sounds_.size());
+  std::optional<Millis> length;
+  if (device_) length = device_->load(index, path);
+  sounds_.push_back({name, length});
+  return {index};
+}
+
+bool Audio::playing(int n) const {
+  const auto& c = channel(n);
+  const Millis now = clock_.now();
+  if (!c.sound || now < c.start || now >= c.end) return false;
+  return !c.fadeEnd || now < *c.fadeEnd;
+}
+
+int Audio::freeChannel() const {
+  for (int n = kReserved + 1; n <= kChannels; ++n) {
+    if (!playing(n)) return n;
+  }
+  // All busy: take the one that started first, as a mixer would.
+  int oldest = kReserved + 1;
+  for (int n = kReserved + 1; n <= kChannels; ++n) {
+    if (channel(n).start < channel(oldest).start) oldest = n;
+  }
+  return oldest;
+}
+
+void Audio::play(SoundId s) {
+  if (!s) return;
+  const int n = freeChannel();
+  auto& c = channels_[static_cast<std::size_t>(n - 1)];
+  const auto& snd = sounds_[static_cast<std::size_t>(s.index)];
+  c = Channel{s, clock_.now(), clock_.now() + snd.length.value_or(kUnknownLength), c.volume, {}, {}};
+  played_.push_back(snd.name);
+  console_.trace("sound " + snd.name);
+  // The mixer itself picks among its unreserved channels.
+  if (device_) device_->play(s.index, -1, std::nullopt);
+}
+
+void Audio::playOn(int channel, SoundId s, Millis maxMs) {
+  if (!s || channel < 1 || channel > kReserved) return;
+  auto& c = channels_[static_cast<std::size_t>(channel - 1)];
+  const auto& snd = sounds_[static_cast<std::size_t>(s.index)];
+  const Millis len = std::min(snd.length.value_or(kUnknownLength), maxMs);
+  c = Channel{s, clock_.now(), clock_.now() + len, c.volume, {}, {}};
+  played_.push_back(snd.name);
+  console_.trace("sound " + snd.name + " channel " + std::to_string(channel));
+  if (device_) device_->play(s.index, channel - 1, maxMs);
+}
+
+void Audio::setVolume(int channel, double volume) {
+  if (channel < 1 || channel > kChannels) return;
+  channels_[static_cast<std::size_t>(channel - 1)].volume = std::clamp(volume, 0.0, 1.0);
+  if (device_) device_->setVolume(channel - 1, volume);
+}
+
+void Audio::fadeOut(int channel, Millis ms) {
+  if (channel < 1 || channel > kChannels || !playing(channel)) return;
+  auto& c = channels_[static_cast<std::size_t>(channel - 1)];
+  c.fadeStart = clock_.now();
+  c.fadeEnd = clock_.now() + ms;
+  if (device_) device_->fadeOut(channel - 1, ms);
+}
+
+void Audio::stop(int channel) {
+  if (channel < 1 || channel > kChannels) return;
+  auto& c = channels_[static_cast<std::size_t>(channel - 1)];
+  c.end = std::min(c.end, clock_.now());
+  if (device_) device_->halt(channel - 1);
+}
+
+void Audio::pauseAll(bool paused) {
+  if (paused == paused_) return;
+  paused_ = paused;
+  if (device_) device_->pauseAll(paused);
+}
+
+}  // namespace engine

@@ -1,0 +1,183 @@
+#include "engine/backend/sdl/painter.hpp"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine::sdl {
+
+Viewport Viewport::fit(int pixelW, int pixelH, double contentW, double contentH) {
+  Viewport v;
+  v.contentW = contentW;
+  v.contentH = contentH;
+  v.scale = std::min(pixelW / contentW, pixelH / contentH);
+  v.offsetX = (pixelW - contentW * v.scale) / 2;
+  v.offsetY = (pixelH - contentH * v.scale) / 2;
+  return v;
+}
+
+Painter::Painter(SDL_Renderer* r, Fonts& fonts, const AssetPaths& assets)
+    : r_(r), fonts_(fonts), assets_(assets) {}
+
+std::size_t Painter::cachedTextures() const { return images_.size() + transient_.size(); }
+
+Painter::Cached* Painter::image(const std::string& file) {
+  auto it = images_.find(file);
+  if (it == images_.end()) {
+    ++decodes_[file];
+    Cached c;
+    // A file that cannot be read is remembered as empty and simply not drawn.
+    if (SurfacePtr s{IMG_Load(assets_.resolve(file).c_str())}) {
+      c.w = s->w;
+      c.h = s->h;
+      c.tex.reset(SDL_CreateTextureFromSurface(r_, s.get()));
+      if (c.tex) SDL_SetTextureBlendMode(c.tex.get(), SDL_BLENDMODE_BLEND);
+    }
+    it = images_.emplace(file, std::move(c)).first;
+  }
+  return it->second.tex ? &it->second : nullptr;
+}
+
+Painter::Cached* Painter::text(const DrawCommand& c, int points) {
+  const auto col = [](double v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0, 1.0) * 255)); };
+  const SDL_Color fg{col(c.color.r), col(c.color.g), col(c.color.b), 255};
+  std::string key = "t|" + c.font + "|" + std::to_string(points) + "|" + std::to_string(fg.r) +
+                    "," + std::to_string(fg.g) + "," + std::to_string(fg.b) + "|" + c.source;
+  auto it = transient_.find(key);
+  if (it == transient_.end()) {
+    Cached t;
+    TTF_Font* f = fonts_.get(c.font, points);
+    if (f && !c.source.empty()) {
+      if (SurfacePtr s{TTF_RenderUTF8_Blended(f, c.source.c_str(), fg)}) {
+        t.w = s->w;
+        t.h = s->h;
+        t.tex.reset(SDL_CreateTextureFromSurface(r_, s.get()));
+      }
+    }
+    it = transient_.emplace(std::move(key), std::move(t)).first;
+  }
+  it->second.lastUsed = frame_;
+  return it->second.tex ? &it->second : nullptr;
+}
+
+SurfacePtr roundedRectSurface(int w, int h, int radius) {
+  SurfacePtr s{SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888)};
+  if (!s) return s;
+  const double r = std::min<double>(radius, std::min(w, h) / 2.0);
+  auto* px = static_cast<Uint32*>(s->pixels);
+  const int pitch = s->pitch / 4;
+  for (int y = 0; y < h; ++y) {
+    for (int x = 0; x < w; ++x) {
+      // Distance from the pixel centre to the nearest point of the inner rectangle whose
+      // outline, grown by r, is the rounded rectangle; one pixel of soft edge.
+      const double cx = std::clamp(x + 0.5, r, w - r);
+      const double cy = std::clamp(y + 0.5, r, h - r);
+      const double d = std::hypot(x + 0.5 - cx, y + 0.5 - cy);
+      const double cover = std::clamp(r - d + 0.5, 0.0, 1.0);
+      const auto a = static_cast<Uint32>(std::lround(cover * 255));
+      px[y * pitch + x] = (a << 24) | 0x00FFFFFFu;
+    }
+  }
+  return s;
+}
+
+Painter::Cached* Painter::rect(const DrawCommand& c, int w, int h, int radius) {
+  std::string key = "r|" + std::to_string(w) + "x" + std::to_string(h) + "|" + std::to_string(radius);
+  auto it = transient_.find(key);
+  if (it == transient_.end()) {
+    Cached t;
+    if (auto s = roundedRectSurface(w, h, radius)) {
+      t.w = w;
+      t.h = h;
+      t.tex.reset(SDL_CreateTextureFromSurface(r_, s.get()));
+      if (t.tex) SDL_SetTextureBlendMode(t.tex.get(), SDL_BLENDMODE_BLEND);
+    }
+    it = transient_.emplace(std::move(key), std::move(t)).first;
+  }
+  (void)c;
+  it->second.lastUsed = frame_;
+  return it->second.tex ? &it->second : nullptr;
+}
+
+void Painter::blit(Cached& t, const SDL_FRect& dst, double alpha, const Color* tint, bool flipX,
+                   bool flipY) {
+  // Nearest-neighbour where the image is drawn larger than its pixels, linear where smaller.
+  const bool magnified = dst.w > static_cast<float>(t.w) + 0.5f || dst.h > static_cast<float>(t.h) + 0.5f;
+  const SDL_ScaleMode mode = magnified ? SDL_ScaleModeNearest : SDL_ScaleModeLinear;
+  if (mode != t.mode) {
+    SDL_RenderFlush(r_);  // the mode belongs to the texture, so finish draws that used the old one
+    SDL_SetTextureScaleMode(t.tex.get(), mode);
+    t.mode = mode;
+  }
+  const auto u8 = [](double v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0, 1.0) * 255)); };
+  if (tint) {
+    SDL_SetTextureColorMod(t.tex.get(), u8(tint->r), u8(tint->g), u8(tint->b));
+  } else {
+    SDL_SetTextureColorMod(t.tex.get(), 255, 255, 255);
+  }
+  SDL_SetTextureAlphaMod(t.tex.get(), u8(alpha));
+  const int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
+  if (flip) {
+    SDL_RenderCopyExF(r_, t.tex.get(), nullptr, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+  } else {
+    SDL_RenderCopyF(r_, t.tex.get(), nullptr, &dst);
+  }
+}
+
+void Painter::draw(const DrawList& list, const Viewport& vp) {
+  ++frame_;
+  SDL_SetRenderDrawColor(r_, 0, 0, 0, 255);
+  SDL_RenderSetClipRect(r_, nullptr);
+  SDL_RenderClear(r_);
+  const SDL_Rect clip{static_cast<int>(std::lround(vp.offsetX)), static_cast<int>(std::lround(vp.offsetY)),
+                      static_cast<int>(std::lround(vp.contentW * vp.scale)),
+                      static_cast<int>(std::lround(vp.contentH * vp.scale))};
+  SDL_RenderSetClipRect(r_, &clip);
+  const auto px = [&](double cx) { return static_cast<float>(vp.offsetX + cx * vp.scale); };
+  const auto py = [&](double cy) { return static_cast<float>(vp.offsetY + cy * vp.scale); };
+  for (const auto& c : list) {
+    switch (c.kind) {
+      case DrawCommand::Kind::Image: {
+        Cached* t = image(c.source);
+        if (!t) break;
+        const float w = static_cast<float>(std::abs(c.w) * vp.scale);
+        const float h = static_cast<float>(std::abs(c.h) * vp.scale);
+        const SDL_FRect dst{px(c.cx) - w / 2, py(c.cy) - h / 2, w, h};
+        blit(*t, dst, c.alpha, c.tinted ? &c.color : nullptr, c.w < 0, c.h < 0);
+        break;
+      }
+      case DrawCommand::Kind::Text: {
+        const int points = static_cast<int>(std::lround(c.size * vp.scale));
+        Cached* t = text(c, points);
+        if (!t) break;
+        const auto w = static_cast<float>(t->w), h = static_cast<float>(t->h);
+        // Whole pixels keep glyphs crisp.
+        const SDL_FRect dst{std::round(px(c.cx) - w / 2), std::round(py(c.cy) - h / 2), w, h};
+        blit(*t, dst, c.alpha, nullptr, false, false);
+        break;
+      }
+      case DrawCommand::Kind::Rect: {
+        const int w = static_cast<int>(std::lround(c.w * vp.scale));
+        const int h = static_cast<int>(std::lround(c.h * vp.scale));
+        if (w <= 0 || h <= 0) break;
+        Cached* t = rect(c, w, h, static_cast<int>(std::lround(c.size * vp.scale)));
+        if (!t) break;
+        const SDL_FRect dst{std::round(px(c.cx) - w / 2.0f), std::round(py(c.cy) - h / 2.0f),
+                            static_cast<float>(w), static_cast<float>(h)};
+        blit(*t, dst, c.alpha * c.color.a, &c.color, false, false);
+        break;
+      }
+    }
+  }
+  SDL_RenderSetClipRect(r_, nullptr);
+  evictStale();
+}
+
+void Painter::evictStale() {
+  // Texts and rectangles not drawn for a few frames are gone from the screen; let them go so
+  // a long session does not pile up label textures.
+  std::erase_if(transient_, [this](const auto& kv) { return kv.second.lastUsed + 3 < frame_; });
+}
+
+}  // namespace engine::sdl

@@ -1,0 +1,64 @@
+#pragma once
+#include <map>
+#include <string>
+#include <unordered_map>
+
+#include "engine/backend/sdl/fonts.hpp"
+#include "engine/backend/sdl/sdl_ptr.hpp"
+#include "engine/core/assets.hpp"
+#include "engine/display/draw_list.hpp"
+
+namespace engine::sdl {
+
+/// Where the content area lands in the renderer's pixels: one scale for both axes, centred.
+struct Viewport {
+  double scale = 1;
+  double offsetX = 0, offsetY = 0;
+  double contentW = 800, contentH = 1200;
+
+  static Viewport fit(int pixelW, int pixelH, double contentW, double contentH);
+  /// A point in pixels to content units.
+  double toContentX(double px) const { return (px - offsetX) / scale; }
+  double toContentY(double py) const { return (py - offsetY) / scale; }
+};
+
+/// Draws draw lists with an SDL renderer. Image files are decoded once per run; texts and
+/// rounded rectangles are rendered once at the pixel size they are drawn at and reused while
+/// they stay on screen.
+class Painter {
+public:
+  Painter(SDL_Renderer* r, Fonts& fonts, const AssetPaths& assets);
+
+  void draw(const DrawList& list, const Viewport& vp);
+
+  /// How often each image file has been decoded (for the benchmarks: once at most).
+  const std::map<std::string, int>& decodes() const { return decodes_; }
+  std::size_t cachedTextures() const;
+
+private:
+  struct Cached {
+    TexturePtr tex;
+    int w = 0, h = 0;
+    std::uint64_t lastUsed = 0;
+    SDL_ScaleMode mode = SDL_ScaleModeLinear;
+  };
+  Cached* image(const std::string& file);
+  Cached* text(const DrawCommand& c, int points);
+  Cached* rect(const DrawCommand& c, int w, int h, int radius);
+  void blit(Cached& t, const SDL_FRect& dst, double alpha, const Color* tint, bool flipX,
+            bool flipY);
+  void evictStale();
+
+  SDL_Renderer* r_;
+  Fonts& fonts_;
+  const AssetPaths& assets_;
+  std::unordered_map<std::string, Cached> images_;
+  std::unordered_map<std::string, Cached> transient_;  // texts and rectangles
+  std::map<std::string, int> decodes_;
+  std::uint64_t frame_ = 0;
+};
+
+/// An anti-aliased rounded rectangle, white with coverage in alpha, at a pixel size.
+SurfacePtr roundedRectSurface(int w, int h, int radius);
+
+}  // namespace engine::sdl

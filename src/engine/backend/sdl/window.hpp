@@ -1,0 +1,42 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "engine/backend/sdl/painter.hpp"
+#include "engine/runtime.hpp"
+
+namespace engine::sdl {
+
+/// A resizable window with a renderer, and the one event loop that drives a run in it.
+class Window {
+public:
+  /// Opens a window of the given size (in window coordinates); width 0 picks a phone-like size
+  /// that fits the desktop. Check ok() afterwards.
+  Window(const std::string& title, int width, int height);
+
+  bool ok() const { return renderer_ != nullptr; }
+  const std::string& error() const { return error_; }
+  /// The drawable size in pixels (HiDPI aware).
+  void outputSize(int& w, int& h) const;
+
+  /// Runs until the window is closed or Esc is pressed. Time passes in real milliseconds; a
+  /// frame is drawn (at most fps a second) only when what the screen shows has changed.
+  void run(Runtime& rt, Fonts& fonts, double contentW, double contentH, int fps);
+
+  /// Frames presented so far.
+  std::uint64_t frames() const { return frames_; }
+  /// Called once right after the first frame has been presented (start-up timing).
+  std::function<void()> onFirstFrame;
+
+private:
+  bool handle(const SDL_Event& e, Runtime& rt, const Viewport& vp);
+
+  WindowPtr window_;
+  RendererPtr renderer_;
+  std::string error_;
+  std::uint64_t frames_ = 0;
+  bool dirty_ = true;
+  bool pressed_ = false;
+};
+
+}  // namespace engine::sdl

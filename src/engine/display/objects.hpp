@@ -1,0 +1,80 @@
+#pragma once
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "engine/display/node.hpp"
+
+namespace engine {
+
+/// An image file drawn stretched to a size in content units.
+class Image : public Node {
+public:
+  Image(std::string file, double w, double h) : Image(NodeKind::Image, std::move(file), w, h) {}
+
+  std::string file;
+  double width, height;
+  /// Multiplies the image's colours; none means untinted.
+  std::optional<Color> tint;
+
+protected:
+  Image(NodeKind k, std::string f, double w, double h)
+      : Node(k), file(std::move(f)), width(w), height(h) {}
+};
+
+/// A one-line text centred on its position.
+class Text : public Node {
+public:
+  Text(std::string t, std::string f, double s, Color c)
+      : Node(NodeKind::Text), text(std::move(t)), font(std::move(f)), size(s), color(c) {}
+  std::string text;
+  std::string font;
+  double size;
+  Color color;
+};
+
+/// A text wrapped to a fixed width, every line centred; its height follows the line count
+/// and grows equally up and down from its centre.
+class TextBox : public Node {
+public:
+  TextBox(std::string t, std::string f, double s, Color c, double w)
+      : Node(NodeKind::TextBox), text(std::move(t)), font(std::move(f)), size(s), color(c),
+        width(w) {}
+  std::string text;
+  std::string font;
+  double size;
+  Color color;
+  double width;
+};
+
+/// A filled rectangle with rounded corners.
+class RoundedRect : public Node {
+public:
+  RoundedRect(double w, double h, double r, Color fill)
+      : Node(NodeKind::Rect), width(w), height(h), radius(r), fill(fill) {}
+  double width, height, radius;
+  Color fill;
+};
+
+/// The phases of one touch as a button sees them.
+enum class Phase { Began, Moved, Ended, Cancelled };
+
+/// An image that takes touches. A disabled button receives none at all.
+class ImageButton : public Image {
+public:
+  using Handler = std::function<void(Phase)>;
+  /// Placed by its left and top edges, as buttons are laid out.
+  ImageButton(std::string file, double left, double top, double w, double h, Handler handler)
+      : Image(NodeKind::Button, std::move(file), w, h), onTouch(std::move(handler)) {
+    x = left + w / 2;
+    y = top + h / 2;
+  }
+
+  Handler onTouch;
+  bool enabled = true;
+
+  /// Whether a point (content units) lies on the button as drawn, scale included.
+  bool contains(double px, double py) const;
+};
+
+}  // namespace engine

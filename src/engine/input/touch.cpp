@@ -1,0 +1,36 @@
+#include "engine/input/touch.hpp"
+
+namespace engine {
+
+void TouchInput::deliver(const std::shared_ptr<ImageButton>& b, Phase p) {
+  // The shared pointer keeps the button (and the handler being run) alive even if the handler
+  // removes the button or its whole group.
+  if (!b || !b->enabled || !b->onTouch) return;
+  auto handler = b->onTouch;
+  handler(p);
+  if (settle) settle();
+}
+
+void TouchInput::down(double x, double y) {
+  claimed_.reset();
+  if (blocked && blocked()) return;
+  auto b = stage_.buttonAt(x, y);
+  if (!b) return;
+  claimed_ = b;
+  deliver(b, Phase::Began);
+}
+
+void TouchInput::move(double x, double y) {
+  (void)x;
+  (void)y;
+  deliver(claimed_.lock(), Phase::Moved);
+}
+
+void TouchInput::up(double x, double y) {
+  auto b = claimed_.lock();
+  claimed_.reset();
+  if (!b) return;
+  deliver(b, b->contains(x, y) && b->worldVisible() ? Phase::Ended : Phase::Cancelled);
+}
+
+}  // namespace engine

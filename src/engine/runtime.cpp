@@ -1,0 +1,19 @@
+#include "engine/runtime.hpp"
+
+namespace engine {
+
+Runtime::Runtime(const RuntimeOptions& o, Platform p)
+    : platform(p),
+      console(o.out),
+      stage(o.contentWidth, o.contentHeight, p.metrics),
+      touch(stage),
+      audio(scheduler, console, p.audio),
+      boxes(o.dataDir, console),
+      composer(console, p.urls),
+      adverts(console),
+      random(o.seed),
+      assets(o.assetDir, o.hiRes) {
+  console.setTracing(o.trace);
+}
+
+}  // namespace engine

@@ -1,0 +1,57 @@
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <iosfwd>
+#include <string>
+
+#include "engine/ads/adverts.hpp"
+#include "engine/audio/audio.hpp"
+#include "engine/core/assets.hpp"
+#include "engine/core/console.hpp"
+#include "engine/core/random.hpp"
+#include "engine/core/scheduler.hpp"
+#include "engine/display/stage.hpp"
+#include "engine/input/touch.hpp"
+#include "engine/share/composer.hpp"
+#include "engine/storage/box.hpp"
+
+namespace engine {
+
+/// What a backend supplies to the engine core.
+struct Platform {
+  TextMetrics& metrics;
+  AudioDevice* audio = nullptr;  ///< none: silent
+  UrlOpener* urls = nullptr;     ///< none: URLs are only traced
+  std::string name = "linux";    ///< "android" on Android
+};
+
+/// Settings of one run of the engine.
+struct RuntimeOptions {
+  double contentWidth = 800, contentHeight = 1200;
+  std::filesystem::path dataDir;
+  std::filesystem::path assetDir;
+  bool hiRes = false;
+  std::uint64_t seed = 1;
+  std::ostream* out = nullptr;
+  bool trace = false;
+};
+
+/// Every engine service of one run, wired together. Nothing here reads a clock or touches SDL.
+class Runtime {
+public:
+  Runtime(const RuntimeOptions& o, Platform p);
+
+  Platform platform;
+  Console console;
+  Scheduler scheduler;
+  Stage stage;
+  TouchInput touch;
+  Audio audio;
+  BoxStore boxes;
+  Composer composer;
+  Adverts adverts;
+  Random random;
+  AssetPaths assets;
+};
+
+}  // namespace engine

@@ -1,0 +1,114 @@
+#include "quiz/question_bank.hpp"
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <set>
+#include <sstream>
+
+namespace zorelle {
+
+namespace {
+
+using nlohmann::json;
+
+/// Builds the one-line message for a broken rule.
+class Checker {
+public:
+  explicit Checker(std::string file) : file_(std::move(file)) {}
+  [[noreturn]] void fail(const std::string& what) const { throw BankError(file_ + ": " + what); }
+  [[noreturn]] void fail(int entry, const std::string& field, const std::string& what) const {
+    fail("entry " + std::to_string(entry) + ": " + field + ": " + what);
+  }
+
+  const json& field(const json& e, int n, const char* name) const {
+    auto it = e.find(name);
+    if (it == e.end()) fail(n, name, "missing");
+    return *it;
+  }
+  int whole(const json& e, int n, const char* name, int lo, int hi) const {
+    const auto& v = field(e, n, name);
+    if (!v.is_number_integer()) fail(n, name, "not a whole number");
+    return inRange(v.get<std::int64_t>(), n, name, lo, hi);
+  }
+  int inRange(std::int64_t v, int n, const std::string& name, int lo, int hi) const {
+    if (v < lo || v > hi) {
+      fail(n, name, std::to_string(v) + " is outside " + std::to_string(lo) + " to " + std::to_string(hi));
+    }
+    return static_cast<int>(v);
+  }
+  std::string text(const json& v, int n, const std::string& name) const {
+    if (!v.is_string()) fail(n, name, "not a text");
+    auto s = v.get<std::string>();
+    if (s.empty()) fail(n, name, "empty");
+    if (s.find('\n') != std::string::npos) fail(n, name, "holds a line break");
+    return s;
+  }
+
+private:
+  std::string file_;
+};
+
+}  // namespace
+
+QuestionBank QuestionBank::load(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) throw BankError(file.string() + ": cannot be read");
+  std::ostringstream ss;
+  ss << in.rdbuf();
+  return parse(ss.str(), file.string());
+}
+
+QuestionBank QuestionBank::parse(const std::string& text, const std::string& name) {
+  const Checker c(name);
+  json root;
+  try {
+    root = json::parse(text);
+  } catch (const json::parse_error& e) {
+    c.fail(std::string("not JSON (") + e.what() + ")");
+  }
+  if (!root.is_array()) c.fail("not an array of questions");
+  if (root.size() != kSize) {
+    c.fail("holds " + std::to_string(root.size()) + " entries, not " + std::to_string(kSize));
+  }
+  QuestionBank bank;
+  for (std::size_t i = 0; i < root.size(); ++i) {
+    const int place = static_cast<int>(i) + 1;
+    const json& e = root[i];
+    if (!e.is_object()) c.fail(place, "entry", "not an object");
+    QuestionEntry q;
+    q.number = c.whole(e, place, "number", 1, kSize);
+    if (q.number != place) {
+      c.fail(place, "number", std::to_string(q.number) + " stands in place " + std::to_string(place));
+    }
+    q.prompt = c.text(c.field(e, place, "prompt"), place, "prompt");
+    q.promptSize = c.whole(e, place, "promptSize", 8, 200);
+    const auto& answers = c.field(e, place, "answerTexts");
+    const auto& sizes = c.field(e, place, "answerSizes");
+    if (!answers.is_array() || answers.size() != 4) c.fail(place, "answerTexts", "needs exactly 4 texts");
+    if (!sizes.is_array() || sizes.size() != 4) c.fail(place, "answerSizes", "needs exactly 4 sizes");
+    std::set<std::string> seen;
+    for (std::size_t k = 0; k < 4; ++k) {
+      const std::string field = "answerTexts[" + std::to_string(k + 1) + "]";
+      q.answerTexts[k] = c.text(answers[k], place, field);
+      if (!seen.insert(q.answerTexts[k]).second) c.fail(place, field, "same as another answer");
+      const std::string sizeField = "answerSizes[" + std::to_string(k + 1) + "]";
+      if (!sizes[k].is_number_integer()) c.fail(place, sizeField, "not a whole number");
+      q.answerSizes[k] = c.inRange(sizes[k].get<std::int64_t>(), place, sizeField, 8, 200);
+    }
+    q.rightAnswer = c.whole(e, place, "rightAnswer", 1, 4);
+    q.removedAnswer = c.whole(e, place, "removedAnswer", 1, 4);
+    if (q.removedAnswer == q.rightAnswer) c.fail(place, "removedAnswer", "is the right answer");
+    q.hintText = c.text(c.field(e, place, "hintText"), place, "hintText");
+    q.hintOffset = c.whole(e, place, "hintOffset", -1000, 1000);
+    bank.entries_.push_back(std::move(q));
+  }
+  return bank;
+}
+
+std::string QuestionBank::portraitFor(int n) {
+  return "quillo" + std::to_string((n - 1) % 4 + 1) + ".jpg";
+}
+
+std::string QuestionBank::levelLabelFor(int n) { return std::to_string(n) + "/" + std::to_string(kSize); }
+
+}  // namespace zorelle

@@ -1,0 +1,70 @@
+#include "scenes/next/celebration_scene.hpp"
+
+#include "app/build.hpp"
+#include "app/game.hpp"
+#include "scenes/next/praise.hpp"
+
+namespace zorelle {
+
+namespace {
+constexpr engine::Color kBlack{0, 0, 0}, kYellow{1, 1, 0};
+}
+
+bool CelebrationScene::advertAfter(int level) { return level >= 5 && level <= 45 && level % 5 == 0; }
+
+void CelebrationScene::enter(engine::Group& view) {
+  for (int n = 1; n <= QuestionBank::kSize; ++n) game_.director.discard("ques" + std::to_string(n));
+  const int level = game_.state().level.value_or(0);
+  game_.rt.console.line("level: " + std::to_string(level));
+  if (advertAfter(level)) game_.rt.adverts.show();
+
+  // Every visit builds the whole content anew.
+  view.clear();
+  const double w = game_.w, h = game_.h, cx = w / 2, cy = h / 2;
+  bg1 = addImage(view, "bg1", "env1.jpg", cx, cy, w, h);
+  d1 = addImage(view, "d1", "quillo5.jpg", cx, cy, w, h, 0.4);
+  addRoundedRect(view, "panel", cx, cy, w - 100, h - 40, 25, kBlack, 0.5);
+  game_.rt.scheduler.after(kCheerDelay, [this] { play(); }, view.shared_from_this());
+  stars_.setTimers(view);
+  const auto& praise = kPraise[static_cast<std::size_t>(game_.rt.random.between(1, 32) - 1)];
+  text1 = addText(view, "text1", praise.text, cx, cy - 320, kChalkduster, praise.size, kYellow);
+  stars_.build(view);
+  auto next = addButton(view, "answer1", "next1.png", -400, h - 300, 420, 130,
+                        [this](engine::Phase p) { answer1A(p); });
+  next->enabled = false;
+  answer1 = next;
+  game_.rt.scheduler.tween(next, {.x = w / 2, .time = kSlide}, [this] { groupie(); });
+}
+
+void CelebrationScene::exit() { game_.rt.audio.stop(kCheerChannel); }
+
+void CelebrationScene::play() {
+  auto& audio = game_.rt.audio;
+  audio.setVolume(kCheerChannel, kCheerVolume);
+  audio.playOn(kCheerChannel, game_.cheers, kCheerLength);
+  audio.fadeOut(kCheerChannel, kCheerLength);
+}
+
+void CelebrationScene::groupie() {
+  if (auto* b = answer1.get()) b->enabled = true;
+  stars_.cancelTimers();
+}
+
+void CelebrationScene::answer1A(engine::Phase p) {
+  auto* b = answer1.get();
+  if (!b) return;
+  if (p == engine::Phase::Began) {
+    game_.rt.audio.play(game_.click);
+    b->scale(1.2, 1.2);
+  } else if (p == engine::Phase::Ended) {
+    b->enabled = false;  // for good: one release only
+    const int level = game_.state().level.value_or(0);
+    if (level >= 1 && level < QuestionBank::kSize) {
+      game_.director.goTo("ques" + std::to_string(level + 1), Effect::Fade, 500);
+    } else if (level == QuestionBank::kSize) {
+      finalDialog_.open();
+    }
+  }
+}
+
+}  // namespace zorelle

@@ -1,0 +1,41 @@
+#pragma once
+#include "app/scene.hpp"
+#include "engine/display/objects.hpp"
+#include "engine/display/ref.hpp"
+#include "scenes/next/final_dialog.hpp"
+#include "scenes/next/star_award.hpp"
+
+namespace zorelle {
+
+class Game;
+
+/// The celebration after a right answer or a skip: praise, cheer, stars, and the next button.
+/// Created once and kept between visits until the title screen discards it.
+class CelebrationScene : public Scene {
+public:
+  explicit CelebrationScene(Game& game) : game_(game), stars_(game), finalDialog_(game) {}
+
+  void enter(engine::Group& view) override;
+  void exit() override;
+
+  static constexpr int kCheerChannel = 16;
+  static constexpr double kCheerVolume = 0.2;
+  static constexpr engine::Millis kCheerDelay = 100, kCheerLength = 4000, kSlide = 2000;
+
+  /// Whether an advert follows the question with this number.
+  static bool advertAfter(int level);
+
+private:
+  void play();
+  void answer1A(engine::Phase p);
+  void groupie();
+
+  Game& game_;
+  StarAward stars_;
+  FinalDialog finalDialog_;
+  engine::Ref<engine::Image> bg1, d1;
+  engine::Ref<engine::Text> text1;
+  engine::Ref<engine::ImageButton> answer1;
+};
+
+}  // namespace zorelle

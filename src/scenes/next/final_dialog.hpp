@@ -1,0 +1,31 @@
+#pragma once
+#include "engine/display/objects.hpp"
+#include "engine/display/ref.hpp"
+
+namespace zorelle {
+
+class Game;
+
+/// The thank-you dialog after question 50: either answer starts the quiz again at question 1,
+/// Yes after asking for an advert.
+class FinalDialog {
+public:
+  explicit FinalDialog(Game& game) : game_(game) {}
+
+  void open();
+  bool isOpen() const { return static_cast<bool>(reward_group); }
+
+  static constexpr const char* kMessage =
+      "Thank you for playing. If you enjoyed my trivia game, please help me out by downloading a "
+      "free game and play it 1 time.  It will buy me a cup of coffee.  :-)";
+
+private:
+  void video_play();
+  void video_cancel();
+  void restart();
+
+  Game& game_;
+  engine::Ref<engine::Group> reward_group;
+};
+
+}  // namespace zorelle

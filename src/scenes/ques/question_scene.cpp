@@ -1,0 +1,77 @@
+#include "scenes/ques/question_scene.hpp"
+
+#include "app/build.hpp"
+#include "app/game.hpp"
+
+namespace zorelle {
+
+namespace {
+constexpr engine::Color kRed{1, 0, 0}, kGreen{0, 1, 0}, kBlack{0, 0, 0};
+constexpr double kAnswerTops[4] = {750, 600, 450, 300};  // distance of each top edge from the bottom
+}  // namespace
+
+QuestionScene::QuestionScene(Game& game, int number)
+    : game_(game), entry_(game.bank.entry(number)), lifelines_(game, entry_, view_) {}
+
+void QuestionScene::load() {
+  game_.state().level = entry_.number;
+  view_ = QuestionView{};
+}
+
+void QuestionScene::create(engine::Group& view) {
+  // Drop the title screen so that it is built afresh the next time it is entered.
+  game_.director.discard("start");
+  view_.group = &view;
+  const double w = game_.w, h = game_.h;
+  addImage(view, "background", "env1.jpg", w / 2, h / 2, w, h);
+  addImage(view, "portrait", QuestionBank::portraitFor(entry_.number), w / 2, h / 2, w, h, 0.4);
+  addText(view, "levelLabel", QuestionBank::levelLabelFor(entry_.number), 40, 15, kMarkerFelt, 30, kRed);
+}
+
+void QuestionScene::enter(engine::Group& view) {
+  const double w = game_.w, h = game_.h;
+  addTextBox(view, "prompt", entry_.prompt, w / 2, h / 6, 800, kMarkerFelt, entry_.promptSize, kBlack);
+  for (int k = 0; k < 4; ++k) {
+    const std::string name = "answer" + std::to_string(k + 1);
+    const double top = h - kAnswerTops[k];
+    view_.answer[k] = addButton(view, name, "template.png", w / 2 - 350, top, 700, 100,
+                                [this, k](engine::Phase p) { answerA(k + 1, p); });
+    view_.answerText[k] = addText(view, name + "Text", entry_.answerTexts[k], w / 2, top + 50,
+                                  kMarkerFelt, entry_.answerSizes[k], kRed);
+  }
+  lifelines_.build(view);
+}
+
+void QuestionScene::answerA(int k, engine::Phase p) {
+  auto* button = view_.answer[k - 1].get();
+  if (!button) return;
+  const bool right = k == entry_.rightAnswer;
+  if (p == engine::Phase::Began) {
+    game_.rt.audio.play(game_.click);
+    button->tint = right ? kGreen : kRed;  // stays for the rest of the visit
+  } else if (p == engine::Phase::Ended) {
+    if (right) {
+      game_.director.goTo("next", Effect::None);
+    } else {
+      youLose();
+    }
+  }
+}
+
+void QuestionScene::youLose() {
+  auto& view = *view_.group;
+  const double w = game_.w, h = game_.h;
+  // A repeated wrong answer reuses the overlay already shown, so one lifeline always clears it.
+  if (!view_.shade) {
+    view_.shade = addRoundedRect(view, "shade", w / 2, h / 2, w - 100, h - 40, 25, kBlack, 0.7);
+    view_.incorrectText =
+        addText(view, "incorrectText", "Incorrect Answer!", w / 2, h - 300, kMarkerFelt, 65, kRed);
+  }
+  view_.answeredWrong = true;
+  lifelines_.raise();
+  for (auto& a : view_.answer) {
+    if (auto* b = a.get()) b->enabled = false;
+  }
+}
+
+}  // namespace zorelle

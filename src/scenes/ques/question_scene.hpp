@@ -1,0 +1,47 @@
+#pragma once
+#include <array>
+
+#include "app/scene.hpp"
+#include "dialogs/reward/reward.hpp"
+#include "engine/display/objects.hpp"
+#include "engine/display/ref.hpp"
+#include "quiz/question_bank.hpp"
+#include "scenes/ques/lifelines.hpp"
+
+namespace zorelle {
+
+class Game;
+
+/// What one visit of a question screen holds; the lifelines and the out-of-lifelines dialog
+/// act on it too. Any handle may be absent once its object has been taken away.
+struct QuestionView {
+  engine::Group* group = nullptr;
+  reward::AnswerButtons answer;                       // answer1 .. answer4
+  std::array<engine::Ref<engine::Text>, 4> answerText;  // answer1Text .. answer4Text
+  engine::Ref<engine::RoundedRect> shade;
+  engine::Ref<engine::Text> incorrectText;
+  bool answeredWrong = false;
+};
+
+/// The question screen for entry N of the bank (scene "quesN").
+class QuestionScene : public Scene {
+public:
+  QuestionScene(Game& game, int number);
+
+  void load() override;
+  void create(engine::Group& view) override;
+  void enter(engine::Group& view) override;
+
+  const QuestionView& view() const { return view_; }
+
+private:
+  void answerA(int k, engine::Phase p);  // answer1A .. answer4A
+  void youLose();
+
+  Game& game_;
+  const QuestionEntry& entry_;
+  QuestionView view_;
+  Lifelines lifelines_;
+};
+
+}  // namespace zorelle

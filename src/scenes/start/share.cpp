@@ -1,0 +1,31 @@
+#include "scenes/start/share.hpp"
+
+#include "app/build.hpp"
+#include "app/game.hpp"
+
+namespace zorelle {
+
+engine::MailMessage inviteMail(const std::string& storeLink) {
+  engine::MailMessage m;
+  m.to = {""};
+  m.subject = "You think you know Zorelle?";
+  m.body = "Are you a Zorelle fan?, iTunes- " + storeLink;
+  // The game never writes this file; the composer is asked for it all the same.
+  m.attachments = {{"Screenshot.png", "documents", "image"}};
+  return m;
+}
+
+std::string inviteText(const std::string& storeLink) {
+  return "You think you know Zorelle?, iTunes-  " + storeLink;
+}
+
+void addShareButtons(Game& game, engine::Group& view) {
+  const double w = game.w, h = game.h;
+  auto click = [&game] { game.rt.audio.play(game.click); };
+  auto onTouchE = onPhases(click, [&game] { game.rt.composer.mail(inviteMail(game.settings.storeLink)); });
+  auto onTouchText = onPhases(click, [&game] { game.rt.composer.sms(inviteText(game.settings.storeLink)); });
+  addButton(view, "email", "email.png", w - 120, h - 305, 70, 70, onTouchE);
+  addButton(view, "text", "text.png", w - 120, h - 165, 70, 70, onTouchText);
+}
+
+}  // namespace zorelle

@@ -1,0 +1,34 @@
+#include "scenes/start/title_scene.hpp"
+
+#include "app/build.hpp"
+#include "app/game.hpp"
+#include "scenes/start/share.hpp"
+
+namespace zorelle {
+
+void TitleScene::create(engine::Group& view) {
+  // Every game starts afresh from here: forget the celebration and every question screen.
+  game_.director.discard("next");
+  for (int n = 1; n <= QuestionBank::kSize; ++n) game_.director.discard("ques" + std::to_string(n));
+  const double w = game_.w, h = game_.h;
+  bg = addImage(view, "bg", "startPage.png", w / 2, h / 2, w, h, 0.8);
+  bgTitle = addImage(view, "bgTitle", "title.png", w / 2, h / 2, w, h);
+}
+
+void TitleScene::enter(engine::Group& view) {
+  const double w = game_.w, h = game_.h;
+  start = addButton(view, "start", "start.png", w / 2 - 200, h - 257, 400, 120,
+                    [this](engine::Phase p) { startA(p); });
+  addShareButtons(game_, view);
+}
+
+void TitleScene::startA(engine::Phase p) {
+  if (p == engine::Phase::Began) {
+    game_.rt.audio.play(game_.click);
+    if (auto* b = start.get()) b->scale(1.2, 1.2);
+  } else if (p == engine::Phase::Ended) {
+    game_.director.goTo("ques" + std::to_string(kFirstQuestion), Effect::Fade, 200);
+  }
+}
+
+}  // namespace zorelle

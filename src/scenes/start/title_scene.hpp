@@ -1,0 +1,28 @@
+#pragma once
+#include "app/scene.hpp"
+#include "engine/display/objects.hpp"
+#include "engine/display/ref.hpp"
+
+namespace zorelle {
+
+class Game;
+
+/// The title screen: background, title artwork, the start button and two share buttons.
+class TitleScene : public Scene {
+public:
+  explicit TitleScene(Game& game) : game_(game) {}
+  void create(engine::Group& view) override;
+  void enter(engine::Group& view) override;
+
+  /// The question the start button leads to.
+  static constexpr int kFirstQuestion = 1;
+
+private:
+  void startA(engine::Phase p);
+
+  Game& game_;
+  engine::Ref<engine::Image> bg, bgTitle;
+  engine::Ref<engine::ImageButton> start;
+};
+
+}  // namespace zorelle

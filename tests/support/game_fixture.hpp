@@ -1,0 +1,74 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/headless_game.hpp"
+
+namespace zorelle::test {
+
+/// A fresh folder under the system's temp folder, removed with the object.
+class TempDir {
+public:
+  TempDir();
+  ~TempDir();
+  TempDir(const TempDir&) = delete;
+  TempDir& operator=(const TempDir&) = delete;
+  const std::filesystem::path& path() const { return path_; }
+
+private:
+  std::filesystem::path path_;
+};
+
+/// Starts the real game on the headless backend with its own data folder, and reads back
+/// what it shows, plays, stores and prints.
+class GameTest : public ::testing::Test {
+protected:
+  /// Starts (or restarts, keeping the data folder) the game on a screen of this pixel size.
+  void start(int pixelW = 750, int pixelH = 1334, std::uint64_t seed = 1);
+
+  HeadlessGame& g() { return *game_; }
+  Game& game() { return game_->game(); }
+  engine::Runtime& rt() { return game_->rt(); }
+  const std::filesystem::path& dataDir() const { return data_.path(); }
+
+  /// The live object with this name on the current screen or the overlays, or null.
+  engine::Node* find(const std::string& name);
+  template <class T>
+  T* find(const std::string& name) {
+    return dynamic_cast<T*>(find(name));
+  }
+  /// Every live object of the current screen and the overlays, bottom to top.
+  std::vector<engine::Node*> objects();
+  /// Names of the objects in drawing order.
+  std::vector<std::string> names();
+
+  /// Taps the centre of a named button.
+  void tapOn(const std::string& name);
+  void downOn(const std::string& name);
+  void upOn(const std::string& name);
+  void wait(engine::Millis ms) { game_->wait(ms); }
+
+  /// Console lines (game lines and traces) seen since start or the last clear.
+  std::vector<std::string> lines;
+  bool sawLine(const std::string& line) const;
+  int countLines(const std::string& prefix) const;
+
+  /// The value a box holds on disk, read back with the engine's own reader.
+  std::optional<std::int64_t> boxOnDisk(const std::string& box);
+
+  /// Plays from the title screen to question n, answering right all the way.
+  void playTo(int n);
+  /// Taps the right answer of the current question.
+  void answerRight();
+  /// Taps a wrong answer of the current question (one still there).
+  void answerWrong();
+
+  TempDir data_;
+  std::unique_ptr<HeadlessGame> game_;
+};
+
+}  // namespace zorelle::test
