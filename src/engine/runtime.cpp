@@ -4,7 +4,7 @@ namespace engine {
 
 Runtime::Runtime(const RuntimeOptions& o, Platform p)
     : platform(p),
-      console(o.out),
+      console(o.out, o.listener),
       stage(o.contentWidth, o.contentHeight, p.metrics),
       touch(stage),
       audio(scheduler, console, p.audio),

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <iosfwd>
 #include <string>
 
@@ -34,6 +35,8 @@ struct RuntimeOptions {
   std::uint64_t seed = 1;
   std::ostream* out = nullptr;
   bool trace = false;
+  /// Sees every console line, printed or not.
+  std::function<void(std::string_view)> listener;
 };
 
 /// Every engine service of one run, wired together. Nothing here reads a clock or touches SDL.

@@ -46,7 +46,9 @@ void collect(engine::Node& n, std::vector<engine::Node*>& out) {
 
 std::vector<engine::Node*> GameTest::objects() {
   std::vector<engine::Node*> out;
-  if (auto* v = game().director.currentView()) collect(*v, out);
+  if (auto* v = game().director.currentView()) {
+    for (auto& c : v->children()) collect(*c, out);  // the screen's group itself is not an object
+  }
   for (auto& o : rt().stage.overlays().children()) collect(*o, out);
   return out;
 }

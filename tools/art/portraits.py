@@ -361,7 +361,7 @@ def outfit(kind):
                    'stroke-width="4" stroke-linejoin="round"/>' % (TANG[2], INK))
         out.append('<path d="M460,874 L500,960 L464,990 L482,1030 L420,1100 Z" fill="%s" stroke="%s" '
                    'stroke-width="4" stroke-linejoin="round"/>' % (TANG[2], INK))
-        out.append('<path d="%s" fill="url(#gold)" stroke="%s" stroke-width="3"/>' % (star_path(250, 1040, 22), INK))
+        out.append('<path d="%s" fill="url(#gold)" stroke="%s" stroke-width="3"/>' % (star_path(600, 1060, 22), INK))
         out.append('<path d="M140,1140 C160,1220 170,1320 168,1440 M660,1140 C640,1220 630,1320 632,1440" '
                    'fill="none" stroke="%s" stroke-width="4" opacity="0.5"/>' % INK)
         out.append('<circle cx="400" cy="1260" r="10" fill="url(#gold)" stroke="%s" stroke-width="3"/>' % INK)
@@ -539,11 +539,6 @@ def arms_up():
                'stroke-linecap="round"/>' % SKIN_SH)
     out.extend(hand(196, 450, -14, 1.1, "open"))
     out.extend(hand(604, 450, 14, 1.1, "open"))
-    # star bracelets
-    out.append('<path d="M150,560 Q190,580 228,560" fill="none" stroke="url(#gold)" stroke-width="14" '
-               'stroke-linecap="round"/>')
-    out.append('<path d="M572,560 Q610,580 650,560" fill="none" stroke="url(#silver)" stroke-width="14" '
-               'stroke-linecap="round"/>')
     return out
 
 
@@ -676,9 +671,9 @@ def portrait(name, comment, bg, hair, hair_colors, clothes, eyes_kind, mouth_kin
     body += bg_body
     body.append('<g transform="%s">%s</g>' % (pivot, "".join(back)))
     body += neck()
-    body += outfit(clothes)
     if front == "arms_up":
-        body += arms_up()
+        body += arms_up()  # under the top, so the sleeveless armholes cover the joins
+    body += outfit(clothes)
     body.append('<g transform="%s">' % pivot)
     body += locks
     body += ears()
@@ -688,8 +683,6 @@ def portrait(name, comment, bg, hair, hair_colors, clothes, eyes_kind, mouth_kin
     body.append('</g>')
     if props:
         body += props()
-    if front == "confetti":
-        pass
     return svg_doc("\n  ".join([""] + body), "\n".join(defs), comment)
 
 

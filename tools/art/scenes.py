@@ -279,13 +279,10 @@ def confetti(rng, n, y0, y1, colors, opacity, x0=0, x1=W):
 
 def main():
     os.makedirs(OUT, exist_ok=True)
+    import portraits  # same folder; imports this module's helpers
+
     files = {"startPage.svg": start_page()}
-    try:
-        import portraits  # noqa: F401  (same folder)
-    except ImportError:
-        portraits = None
-    if portraits is not None:
-        files.update(portraits.all_portraits())
+    files.update(portraits.all_portraits())
     for name, text in files.items():
         with open(os.path.join(OUT, name), "w") as fh:
             fh.write(text)

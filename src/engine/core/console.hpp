@@ -10,7 +10,8 @@ namespace engine {
 /// print only when tracing is on. A listener sees every line that printed.
 class Console {
 public:
-  explicit Console(std::ostream* out) : out_(out) {}
+  explicit Console(std::ostream* out, std::function<void(std::string_view)> l = {})
+      : listener(std::move(l)), out_(out) {}
 
   void setTracing(bool on) { tracing_ = on; }
   bool tracing() const { return tracing_; }
