@@ -76,6 +76,7 @@ int runWindow(const Options& o) {
   s.urls = &urls;
   Session session(s);
   session.start();
+  window->quitAfterFrames = static_cast<std::uint64_t>(o.quitAfterFrames);
   window->run(*session.runtime, session.fonts, session.display.width, session.display.height,
               kFramesPerSecond);
   return 0;

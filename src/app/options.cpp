@@ -13,7 +13,8 @@ const char* const kUsage =
     "  --script FILE  run the commands in FILE ('-' for standard input) after start-up, then exit\n"
     "  --seed N       seed of the game's random draws\n"
     "  --trace        print platform events on standard output\n"
-    "  --assets DIR   where the game's images, sounds and questions are\n";
+    "  --assets DIR   where the game's images, sounds and questions are\n"
+    "  --quit-after-frames N  in a window, quit after N frames (for timing start-up)\n";
 
 namespace {
 
@@ -68,6 +69,14 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
       if (!value(o.script)) return std::nullopt;
     } else if (a == "--assets") {
       if (!value(o.assets)) return std::nullopt;
+    } else if (a == "--quit-after-frames") {
+      std::uint64_t n = 0;
+      if (!value(v)) return std::nullopt;
+      if (!parseNumber(v, n) || n > 1000000) {
+        error = "--quit-after-frames takes a whole number";
+        return std::nullopt;
+      }
+      o.quitAfterFrames = static_cast<int>(n);
     } else if (a == "--seed") {
       std::uint64_t n = 0;
       if (!value(v)) return std::nullopt;

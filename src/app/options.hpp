@@ -16,6 +16,8 @@ struct Options {
   std::optional<std::uint64_t> seed;
   bool trace = false;
   std::string assets;
+  /// In a window: quit once this many frames have been presented (0: never).
+  int quitAfterFrames = 0;
   bool help = false;
 };
 

@@ -69,7 +69,7 @@ TEST_F(Touch, TopmostEnabledButtonUnderThePointTakesThePress) {
 
 TEST_F(Touch, ScaledAndMirroredButtonsTakeTouchesWhereTheyAreDrawn) {
   auto b = button(*screen, "b");  // centred on (50, 50)
-  b->scale(-2, 2);                // now covers 0..150 around its centre on both axes
+  b->scale(-2, 2);                // now 200 x 200 about that centre
   tap(-40, 140);
   tap(-60, 50);
   EXPECT_EQ(log, (std::vector<std::string>{"b:began", "b:ended"}));
@@ -142,7 +142,7 @@ TEST_F(Touch, OnlyTheButtonThatTookThePressGetsTheRelease) {
 }
 
 TEST_F(Touch, ReleaseAfterTheHiddenButtonIsCancelled) {
-  auto a = button(*screen, "a");
+  button(*screen, "a");
   touch.down(50, 50);
   screen->visible = false;
   touch.up(50, 50);
@@ -157,13 +157,11 @@ struct Gone {
 class TouchReleaseLost : public Touch, public ::testing::WithParamInterface<Gone> {};
 
 TEST_P(TouchReleaseLost, WhenTheButtonGoesBetweenPressAndRelease) {
-  auto a = button(*screen, "a");
-  auto beneath = button(stage.screens(), "beneath");  // the spot is not left empty
-  beneath->toFront();
-  a.reset();  // only the display holds it now
+  auto a = button(*screen, "a");  // held here too: the release must be lost all the same
+  button(stage.screens(), "beneath");  // the spot is not left empty
   screen->toFront();
   touch.down(50, 50);
-  GetParam().change(*static_cast<ImageButton*>(screen->children().front().get()), *screen);
+  GetParam().change(*a, *screen);
   touch.move(50, 50);
   touch.up(50, 50);
   EXPECT_EQ(log, std::vector<std::string>{"a:began"});

@@ -117,7 +117,7 @@ void Window::run(Runtime& rt, Fonts& fonts, double contentW, double contentH, in
     shown = std::move(list);
     dirty_ = false;
     nextFrame = clock() + frameMs;
-    if (++frames_ == 1 && onFirstFrame) onFirstFrame();
+    if (++frames_ == quitAfterFrames) break;
   }
 }
 

@@ -25,8 +25,8 @@ public:
 
   /// Frames presented so far.
   std::uint64_t frames() const { return frames_; }
-  /// Called once right after the first frame has been presented (start-up timing).
-  std::function<void()> onFirstFrame;
+  /// Quit once this many frames have been presented (0: never); for timing start-up.
+  std::uint64_t quitAfterFrames = 0;
 
 private:
   bool handle(const SDL_Event& e, Runtime& rt, const Viewport& vp);

@@ -1,0 +1,158 @@
+// Sound channels: reserved numbered channels, capped plays, fades and stops, as the game's
+// clock sees them.
+#include "engine/audio/audio.hpp"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/console.hpp"
+#include "engine/core/scheduler.hpp"
+
+namespace engine {
+namespace {
+
+/// Records what the mixer was asked to do; sounds have the lengths given by file name.
+class FakeDevice : public AudioDevice {
+public:
+  std::optional<Millis> load(int, const std::string& path) override {
+    auto it = lengths.find(path);
+    return it == lengths.end() ? std::nullopt : std::optional<Millis>(it->second);
+  }
+  void play(int index, int channel, std::optional<Millis> maxMs) override {
+    calls.push_back("play " + std::to_string(index) + " on " + std::to_string(channel) +
+                    (maxMs ? " max " + std::to_string(*maxMs) : ""));
+  }
+  void setVolume(int channel, double) override { calls.push_back("volume " + std::to_string(channel)); }
+  void fadeOut(int channel, Millis ms) override {
+    calls.push_back("fade " + std::to_string(channel) + " " + std::to_string(ms));
+  }
+  void halt(int channel) override { calls.push_back("halt " + std::to_string(channel)); }
+  void pauseAll(bool) override { calls.push_back("pause"); }
+
+  std::map<std::string, Millis> lengths = {{"click.mp3", 300}, {"song.mp3", 60000}};
+  std::vector<std::string> calls;
+};
+
+class AudioTest : public ::testing::Test {
+protected:
+  Scheduler clock;
+  Console console{nullptr};
+  FakeDevice device;
+  Audio audio{clock, console, &device};
+  SoundId click = audio.load("click", "click.mp3");
+  SoundId song = audio.load("song", "song.mp3");
+  SoundId unknown = audio.load("unknown", "missing.mp3");  // length not known
+};
+
+TEST_F(AudioTest, FreeChannelPlaysNeverTakeTheNumberedChannels) {
+  audio.playOn(3, song, 50000);
+  for (int i = 0; i < 40; ++i) {  // more than the 16 free channels, so some are reused
+    audio.play(i % 2 ? click : unknown);
+    clock.advanceTo(clock.now() + 10);
+  }
+  for (int n = 1; n <= Audio::kReserved; ++n) {
+    if (n == 3) continue;
+    EXPECT_FALSE(audio.channel(n).sound) << "channel " << n;
+  }
+  EXPECT_TRUE(audio.playing(3));
+  EXPECT_EQ(audio.channel(3).sound.index, song.index);
+  for (int n = Audio::kReserved + 1; n <= Audio::kChannels; ++n) {
+    EXPECT_TRUE(audio.channel(n).sound) << "channel " << n << " never used";
+  }
+  // The mixer is left to pick among its own unreserved channels.
+  ASSERT_EQ(device.calls.size(), 41u);
+  for (std::size_t i = 1; i < device.calls.size(); ++i) {
+    EXPECT_NE(device.calls[i].find(" on -1"), std::string::npos) << device.calls[i];
+  }
+}
+
+TEST_F(AudioTest, FreeChannelGoesToAnIdleOneBeforeTakingABusyOne) {
+  audio.play(song);
+  clock.advanceTo(1);
+  audio.play(click);
+  EXPECT_TRUE(audio.playing(Audio::kReserved + 1));
+  EXPECT_TRUE(audio.playing(Audio::kReserved + 2));
+  EXPECT_EQ(audio.channel(Audio::kReserved + 1).sound.index, song.index);
+}
+
+TEST_F(AudioTest, NumberedPlayLastsAtMostItsCap) {
+  struct Case {
+    SoundId* sound;
+    Millis cap, endsAt;
+  };
+  const Case cases[] = {
+      {&song, 4000, 4000},    // long sound: cut off
+      {&unknown, 4000, 4000}, // length unknown: the cap still holds
+      {&click, 4000, 300},    // short sound: ends by itself
+  };
+  for (const auto& c : cases) {
+    const Millis start = clock.now();
+    device.calls.clear();
+    audio.playOn(16, *c.sound, c.cap);
+    EXPECT_EQ(device.calls, std::vector<std::string>{"play " + std::to_string(c.sound->index) +
+                                                     " on 15 max " + std::to_string(c.cap)});
+    clock.advanceTo(start + c.endsAt - 1);
+    EXPECT_TRUE(audio.playing(16)) << audio.name(*c.sound);
+    clock.advanceTo(start + c.endsAt);
+    EXPECT_FALSE(audio.playing(16)) << audio.name(*c.sound);
+    clock.advanceTo(start + 5000);
+  }
+  EXPECT_EQ(audio.played(), (std::vector<std::string>{"song", "unknown", "click"}));
+}
+
+TEST_F(AudioTest, NumberedPlayWithoutADeviceStillKeepsTime) {
+  Audio silent(clock, console, nullptr);
+  const auto s = silent.load("song", "song.mp3");
+  silent.playOn(16, s, 4000);
+  clock.advanceTo(3999);
+  EXPECT_TRUE(silent.playing(16));
+  clock.advanceTo(4000);
+  EXPECT_FALSE(silent.playing(16));
+}
+
+TEST_F(AudioTest, FadeOutEndsThePlayAtTheFadesEnd) {
+  audio.playOn(5, song, 20000);
+  clock.advanceTo(1000);
+  device.calls.clear();
+  audio.fadeOut(5, 300);
+  EXPECT_EQ(device.calls, std::vector<std::string>{"fade 4 300"});
+  clock.advanceTo(1299);
+  EXPECT_TRUE(audio.playing(5));
+  clock.advanceTo(1300);
+  EXPECT_FALSE(audio.playing(5));
+  audio.playOn(5, click, 20000);  // a new play is not faded
+  clock.advanceTo(1599);
+  EXPECT_TRUE(audio.playing(5));
+}
+
+TEST_F(AudioTest, StopEndsThePlayAtOnce) {
+  audio.playOn(7, song, 20000);
+  clock.advanceTo(500);
+  device.calls.clear();
+  audio.stop(7);
+  EXPECT_FALSE(audio.playing(7));
+  EXPECT_EQ(device.calls, std::vector<std::string>{"halt 6"});
+  audio.stop(7);  // stopping a silent channel is harmless
+  EXPECT_FALSE(audio.playing(7));
+}
+
+TEST_F(AudioTest, NumberedChannelsOutsideOneToSixteenAreIgnored) {
+  for (int n : {-1, 0, 17, 32, 33, 1000}) {
+    audio.playOn(n, song, 4000);
+  }
+  for (int n : {-1, 0, 33}) {
+    audio.fadeOut(n, 100);
+    audio.stop(n);
+    audio.setVolume(n, 0.5);
+  }
+  EXPECT_EQ(device.calls, std::vector<std::string>{});
+  EXPECT_TRUE(audio.played().empty());
+  for (int n = 1; n <= Audio::kChannels; ++n) EXPECT_FALSE(audio.playing(n)) << n;
+}
+
+}  // namespace
+}  // namespace engine
