@@ -17,8 +17,8 @@ TEST(PercentEncode, KeepsOnlyUnreservedCharactersAndEncodesEveryOtherByte) {
     const std::string in(1, static_cast<char>(b));
     const bool unreserved = (b >= 'A' && b <= 'Z') || (b >= 'a' && b <= 'z') ||
                             (b >= '0' && b <= '9') || b == '-' || b == '.' || b == '_' || b == '~';
-    char hex[4];
-    std::snprintf(hex, sizeof hex, "%%%02X", b);
+    char hex[16];
+    std::snprintf(hex, sizeof hex, "%%%02X", static_cast<unsigned>(b));
     EXPECT_EQ(percentEncode(in), unreserved ? in : std::string(hex)) << "byte " << b;
   }
 }

@@ -201,7 +201,7 @@ TEST_F(Touch, HandlerMayRemoveItsOwnButtonOrGroupWhileItRuns) {
     EXPECT_EQ(log, (std::vector<std::string>{"self:began", "still running", "settle"}))
         << (wholeGroup ? "group" : "button");
     EXPECT_TRUE(weakButton.expired());
-    EXPECT_TRUE(weakGroup.expired());
+    EXPECT_EQ(weakGroup.expired(), wholeGroup);
   }
 }
 

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -74,6 +75,8 @@ std::shared_ptr<Box> BoxStore::open(const std::string& name) {
   const auto j = nlohmann::json::parse(*text, nullptr, false);
   if (!j.is_object()) return box;
   for (const auto& [key, value] : j.items()) {
+    // Unsigned values above the signed range would wrap round; they are not ours either.
+    if (value.is_number_unsigned() && value.get<std::uint64_t>() > INT64_MAX) continue;
     if (value.is_number_integer()) box->values_[key] = value.get<std::int64_t>();
   }
   return box;

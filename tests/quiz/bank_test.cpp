@@ -1,0 +1,153 @@
+// The question bank: the shipped file, its rules, and how its texts fit the screen.
+#include <cstdio>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sys/wait.h>
+
+#include "app/game.hpp"
+#include "engine/backend/sdl/fonts.hpp"
+#include "engine/backend/sdl/sdl_ptr.hpp"
+#include "quiz/bank_fit.hpp"
+#include "support/game_fixture.hpp"
+
+namespace zorelle::test {
+namespace {
+
+const std::filesystem::path kAssets = ZORELLE_TEST_ASSETS;
+
+std::string shipped() {
+  std::ifstream in(kAssets / "questions.json");
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+
+TEST(Bank, TheShippedFileKeepsEveryRule) {
+  const auto bank = QuestionBank::load(kAssets / "questions.json");
+  ASSERT_EQ(bank.entries().size(), 50u);
+  int right[5] = {}, removed[5] = {};
+  std::set<std::pair<int, int>> pairs;
+  for (const auto& e : bank.entries()) {
+    EXPECT_NE(e.rightAnswer, e.removedAnswer) << e.number;
+    ++right[e.rightAnswer];
+    ++removed[e.removedAnswer];
+    pairs.insert({e.rightAnswer, e.removedAnswer});
+  }
+  EXPECT_EQ(std::vector<int>(right + 1, right + 5), (std::vector<int>{12, 14, 12, 12}));
+  EXPECT_EQ(std::vector<int>(removed + 1, removed + 5), (std::vector<int>{12, 12, 14, 12}));
+  EXPECT_EQ(pairs.size(), 12u);
+  EXPECT_EQ(bank.entry(3).promptSize, 80);
+  EXPECT_EQ(bank.entry(25).promptSize, 60);
+  EXPECT_EQ(bank.entry(49).answerSizes, (std::array<int, 4>{50, 30, 50, 35}));
+  EXPECT_EQ(bank.entry(4).hintOffset, 20);
+  EXPECT_EQ(bank.entry(9).hintOffset, 75);
+}
+
+TEST(Bank, PortraitAndLevelLabelFollowTheNumber) {
+  const std::pair<int, const char*> portraits[] = {
+      {1, "quillo1.jpg"}, {4, "quillo4.jpg"}, {5, "quillo1.jpg"}, {7, "quillo3.jpg"}, {50, "quillo2.jpg"}};
+  for (auto [n, file] : portraits) EXPECT_EQ(QuestionBank::portraitFor(n), file) << n;
+  EXPECT_EQ(QuestionBank::levelLabelFor(1), "1/50");
+  EXPECT_EQ(QuestionBank::levelLabelFor(50), "50/50");
+}
+
+TEST(Bank, EveryTextFitsItsPlaceWithTheRealFonts) {
+  engine::sdl::Libraries libs(false);
+  engine::sdl::Fonts fonts;
+  fonts.add(kMarkerFelt, kAssets / "fonts" / "PatrickHand-Regular.woff");
+  const auto bank = QuestionBank::load(kAssets / "questions.json");
+  for (const auto& f : measureFit(bank, fonts)) {
+    EXPECT_GT(f.answerMargin, 0) << "entry " << f.number << " answer " << f.tightestAnswer;
+    EXPECT_GT(f.hintMargin, 0) << "entry " << f.number;
+    EXPECT_GE(f.promptTop, 0) << "entry " << f.number;
+    EXPECT_LE(f.promptBottom, 450) << "entry " << f.number;
+  }
+}
+
+TEST(Bank, TheFontsCoverEveryCharacterShown) {
+  engine::sdl::Libraries libs(false);
+  engine::sdl::Fonts fonts;
+  fonts.add(kMarkerFelt, kAssets / "fonts" / "PatrickHand-Regular.woff");
+  fonts.add(kChalkduster, kAssets / "fonts" / "CabinSketch-Bold.ttf");
+  const auto bank = QuestionBank::load(kAssets / "questions.json");
+  std::string all;
+  for (const auto& e : bank.entries()) {
+    all += e.prompt + e.hintText;
+    for (const auto& a : e.answerTexts) all += a;
+  }
+  const auto decode = [](const std::string& s) {
+    std::vector<Uint32> cps;
+    for (std::size_t i = 0; i < s.size();) {
+      const auto c = static_cast<unsigned char>(s[i]);
+      const int len = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
+      Uint32 cp = len == 1 ? c : c & (0x3F >> (len - 1));
+      for (int k = 1; k < len; ++k) cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
+      cps.push_back(cp);
+      i += static_cast<std::size_t>(len);
+    }
+    return cps;
+  };
+  for (Uint32 cp : decode(all)) {
+    if (cp != ' ') {
+      EXPECT_TRUE(TTF_GlyphIsProvided32(fonts.get(kMarkerFelt, 40), cp)) << "U+" << std::hex << cp;
+    }
+  }
+  EXPECT_TRUE(TTF_GlyphIsProvided32(fonts.get(kChalkduster, 40), 0x2019));  // a praise line's apostrophe
+}
+
+struct Broken {
+  const char* what;
+  std::function<void(nlohmann::json&)> change;  // applied to the shipped bank
+  std::string expected;                         // the message, after the file name
+  std::string raw = {};                         // or this text instead of JSON
+};
+
+class BrokenBank : public ::testing::TestWithParam<Broken> {};
+
+std::string brokenText(const Broken& b) {
+  if (!b.raw.empty()) return b.raw;
+  auto j = nlohmann::json::parse(shipped());
+  b.change(j);
+  return j.dump();
+}
+
+TEST_P(BrokenBank, NamesTheEntryAndTheField) {
+  try {
+    QuestionBank::parse(brokenText(GetParam()), "questions.json");
+    FAIL() << "accepted";
+  } catch (const BankError& e) {
+    EXPECT_EQ(std::string(e.what()).rfind("questions.json: " + GetParam().expected, 0), 0u) << e.what();
+  }
+}
+
+TEST_P(BrokenBank, StopsTheGameWithOneLineAndStatusTwo) {
+  TempDir assets;
+  std::ofstream(assets.path() / "questions.json") << brokenText(GetParam());
+  const std::string cmd = std::string(ZORELLE_BINARY) + " --headless --assets " + assets.path().string() +
+                          " --data-dir " + (assets.path() / "data").string() + " 2>&1 >/dev/null";
+  FILE* p = popen(cmd.c_str(), "r");
+  ASSERT_NE(p, nullptr);
+  std::string err;
+  for (char buf[512]; fgets(buf, sizeof buf, p);) err += buf;
+  const int status = pclose(p);
+  EXPECT_EQ(WEXITSTATUS(status), 2);
+  EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+  EXPECT_NE(err.find("questions.json: " + GetParam().expected), std::string::npos) << err;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fixtures, BrokenBank,
+    ::testing::Values(
+        Broken{"missing_entry", [](auto& j) { j.erase(j.begin() + 20); }, "holds 49 entries, not 50"},
+        Broken{"duplicate_number", [](auto& j) { j[11]["number"] = 11; }, "entry 12: number: 11 stands in place 12"},
+        Broken{"removed_is_right", [](auto& j) { j[6]["removedAnswer"] = j[6]["rightAnswer"]; },
+               "entry 7: removedAnswer: is the right answer"},
+        Broken{"empty_text", [](auto& j) { j[29]["hintText"] = ""; }, "entry 30: hintText: empty"},
+        Broken{"equal_answers", [](auto& j) { j[2]["answerTexts"][3] = j[2]["answerTexts"][0]; },
+               "entry 3: answerTexts[4]: same as another answer"},
+        Broken{"position_five", [](auto& j) { j[40]["rightAnswer"] = 5; },
+               "entry 41: rightAnswer: 5 is outside 1 to 4"},
+        Broken{"missing_field", [](auto& j) { j[0].erase("prompt"); }, "entry 1: prompt: missing"},
+        Broken{"not_json", nullptr, "not JSON", "[{\"number\": 1,"}),
+    [](const auto& info) { return std::string(info.param.what); });
+
+}  // namespace
+}  // namespace zorelle::test

@@ -1,0 +1,43 @@
+// Prints how every question of the bank fits its screen with the real fonts, for whoever
+// edits assets/questions.json:  bank_fit [ASSETS_DIR]
+#include <cstdio>
+#include <filesystem>
+
+#include "app/game.hpp"
+#include "engine/backend/sdl/fonts.hpp"
+#include "engine/backend/sdl/sdl_ptr.hpp"
+#include "quiz/bank_fit.hpp"
+
+int main(int argc, char** argv) {
+  using namespace zorelle;
+  const std::filesystem::path assets = argc > 1 ? argv[1] : "assets";
+  engine::sdl::Libraries libs(false);
+  engine::sdl::Fonts fonts;
+  fonts.add(kMarkerFelt, assets / "fonts" / "PatrickHand-Regular.woff");
+  try {
+    const auto bank = QuestionBank::load(assets / "questions.json");
+    const auto fits = measureFit(bank, fonts);
+    std::printf("entry  answer-room (pos)  hint-room  prompt lines top..bottom  prompt-room\n");
+    bool ok = true;
+    for (const auto& f : fits) {
+      std::printf("%5d  %11.0f (%d)  %9.0f  %12d %5.0f..%-6.0f  %11.0f%s\n", f.number, f.answerMargin,
+                  f.tightestAnswer, f.hintMargin, f.promptLines, f.promptTop, f.promptBottom,
+                  f.promptMargin, f.fits() ? "" : "  <- does not fit");
+      ok = ok && f.fits();
+    }
+    auto least = [&](auto field) {
+      const EntryFit* best = &fits.front();
+      for (const auto& f : fits) best = f.*field < best->*field ? &f : best;
+      return best;
+    };
+    const auto* a = least(&EntryFit::answerMargin);
+    const auto* h = least(&EntryFit::hintMargin);
+    const auto* p = least(&EntryFit::promptMargin);
+    std::printf("tightest: answer %.0f (entry %d), hint %.0f (entry %d), prompt %.0f (entry %d)\n",
+                a->answerMargin, a->number, h->hintMargin, h->number, p->promptMargin, p->number);
+    return ok ? 0 : 1;
+  } catch (const BankError& e) {
+    std::fprintf(stderr, "%s\n", e.what());
+    return 2;
+  }
+}
