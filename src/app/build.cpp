@@ -2,13 +2,20 @@
 
 namespace zorelle {
 
+namespace {
+template <class T>
+std::shared_ptr<T> placed(std::shared_ptr<T> n, const std::string& name, double cx, double cy) {
+  n->name = name;
+  n->x = cx;
+  n->y = cy;
+  return n;
+}
+}  // namespace
+
 std::shared_ptr<engine::Image> addImage(engine::Group& g, const std::string& name,
                                         const std::string& file, double cx, double cy, double w,
                                         double h, double alpha) {
-  auto i = g.add<engine::Image>(file, w, h);
-  i->name = name;
-  i->x = cx;
-  i->y = cy;
+  auto i = placed(g.add<engine::Image>(file, w, h), name, cx, cy);
   i->alpha = alpha;
   return i;
 }
@@ -16,11 +23,7 @@ std::shared_ptr<engine::Image> addImage(engine::Group& g, const std::string& nam
 std::shared_ptr<engine::Text> addText(engine::Group& g, const std::string& name,
                                       const std::string& text, double cx, double cy,
                                       const char* font, double size, engine::Color color) {
-  auto t = g.add<engine::Text>(text, font, size, color);
-  t->name = name;
-  t->x = cx;
-  t->y = cy;
-  return t;
+  return placed(g.add<engine::Text>(text, font, size, color), name, cx, cy);
 }
 
 std::shared_ptr<engine::ImageButton> addButton(engine::Group& g, const std::string& name,
@@ -36,10 +39,7 @@ std::shared_ptr<engine::RoundedRect> addRoundedRect(engine::Group& g, const std:
                                                     double cx, double cy, double w, double h,
                                                     double radius, engine::Color fill,
                                                     double alpha) {
-  auto r = g.add<engine::RoundedRect>(w, h, radius, fill);
-  r->name = name;
-  r->x = cx;
-  r->y = cy;
+  auto r = placed(g.add<engine::RoundedRect>(w, h, radius, fill), name, cx, cy);
   r->alpha = alpha;
   return r;
 }
@@ -48,11 +48,7 @@ std::shared_ptr<engine::TextBox> addTextBox(engine::Group& g, const std::string&
                                             const std::string& text, double cx, double cy,
                                             double width, const char* font, double size,
                                             engine::Color color) {
-  auto t = g.add<engine::TextBox>(text, font, size, color, width);
-  t->name = name;
-  t->x = cx;
-  t->y = cy;
-  return t;
+  return placed(g.add<engine::TextBox>(text, font, size, color, width), name, cx, cy);
 }
 
 engine::ImageButton::Handler onPhases(std::function<void()> down, std::function<void()> release) {

@@ -9,6 +9,14 @@ namespace {
 
 nlohmann::json colorJson(const Color& c) { return {c.r, c.g, c.b}; }
 
+template <class T>
+void textFields(const T& t, nlohmann::ordered_json& j) {
+  j["text"] = t.text;
+  j["font"] = t.font;
+  j["size"] = t.size;
+  j["color"] = colorJson(t.color);
+}
+
 double tidy(double v) {
   // Keep dumps readable: round to a millionth of a unit.
   const double r = std::round(v * 1e6) / 1e6;
@@ -36,23 +44,13 @@ void walk(Stage& stage, const Node& n, const std::string& layer, std::vector<std
       if (n.kind() == NodeKind::Button) j["enabled"] = static_cast<const ImageButton&>(n).enabled;
       break;
     }
-    case NodeKind::Text: {
-      const auto& t = static_cast<const Text&>(n);
-      j["text"] = t.text;
-      j["font"] = t.font;
-      j["size"] = t.size;
-      j["color"] = colorJson(t.color);
+    case NodeKind::Text:
+      textFields(static_cast<const Text&>(n), j);
       break;
-    }
-    case NodeKind::TextBox: {
-      const auto& t = static_cast<const TextBox&>(n);
-      j["text"] = t.text;
-      j["font"] = t.font;
-      j["size"] = t.size;
-      j["color"] = colorJson(t.color);
-      j["lines"] = stage.lines(t).size();
+    case NodeKind::TextBox:
+      textFields(static_cast<const TextBox&>(n), j);
+      j["lines"] = stage.lines(static_cast<const TextBox&>(n)).size();
       break;
-    }
     case NodeKind::Rect: {
       const auto& r = static_cast<const RoundedRect&>(n);
       j["color"] = colorJson(r.fill);

@@ -42,25 +42,30 @@ bool Lifelines::dialogOpen() const { return game_.reward_t.isOpen(); }
 
 void Lifelines::pay() { game_.reward_t.pay(view_.answer); }
 
-void Lifelines::skipA(engine::Phase p) {
+void Lifelines::press(engine::Phase p, int count, const std::function<void()>& use) {
   if (p != engine::Phase::Began || dialogOpen()) return;
   game_.rt.audio.play(game_.click);
-  if (game_.state().Skips > 0) {
+  if (count > 0) {
+    use();
+    return;
+  }
+  // At 0 nothing is spent and the button stays: every press opens the dialog.
+  game_.rt.console.line("buy now");
+  pay();
+}
+
+void Lifelines::skipA(engine::Phase p) {
+  press(p, game_.state().Skips, [this] {
     game_.stock.spend(Lifeline::Skip);
     game_.director.goTo("next", Effect::None);
     // The screen stays valid until this handler returns; the player never sees these updates.
     if (auto* t = skipNumberText.get()) t->text = std::to_string(skips_ - 1);
     if (auto* b = skip.get()) b->removeSelf();
-  } else {
-    game_.rt.console.line("buy now");
-    pay();
-  }
+  });
 }
 
 void Lifelines::removeA(engine::Phase p) {
-  if (p != engine::Phase::Began || dialogOpen()) return;
-  game_.rt.audio.play(game_.click);
-  if (game_.state().Removes > 0) {
+  press(p, game_.state().Removes, [this] {
     const auto k = static_cast<std::size_t>(entry_.removedAnswer - 1);
     if (auto* b = view_.answer[k].get()) b->removeSelf();
     if (auto* t = view_.answerText[k].get()) t->removeSelf();
@@ -68,26 +73,18 @@ void Lifelines::removeA(engine::Phase p) {
     if (auto* b = remove.get()) b->removeSelf();
     if (auto* t = removeNumberText.get()) t->text = std::to_string(removes_ - 1);
     if (view_.answeredWrong) clearOverlay();
-  } else {
-    game_.rt.console.line("buy now");
-    pay();
-  }
+  });
 }
 
 void Lifelines::hintA(engine::Phase p) {
-  if (p != engine::Phase::Began || dialogOpen()) return;
-  game_.rt.audio.play(game_.click);
-  if (game_.state().Hints > 0) {
+  press(p, game_.state().Hints, [this] {
     game_.stock.spend(Lifeline::Hint);
     if (auto* b = hint.get()) b->removeSelf();
     if (auto* t = hintNumberText.get()) t->text = std::to_string(hints_ - 1);
     addText(*view_.group, "hintText", entry_.hintText, game_.w / 2.0,
             game_.h / 4.0 + entry_.hintOffset, kMarkerFelt, 40, kBlack);
     if (view_.answeredWrong) clearOverlay();
-  } else {
-    pay();
-    game_.rt.console.line("buy now");
-  }
+  });
 }
 
 void Lifelines::clearOverlay() {

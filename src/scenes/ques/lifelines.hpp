@@ -1,4 +1,6 @@
 #pragma once
+#include <functional>
+
 #include "engine/display/objects.hpp"
 #include "engine/display/ref.hpp"
 #include "quiz/question_bank.hpp"
@@ -20,6 +22,9 @@ public:
   void raise();
 
 private:
+  /// What every lifeline does on a touch-down: at a count above 0 it is used, at 0 the
+  /// out-of-lifelines dialog opens instead.
+  void press(engine::Phase p, int count, const std::function<void()>& use);
   void skipA(engine::Phase p);
   void removeA(engine::Phase p);
   void hintA(engine::Phase p);
