@@ -11,6 +11,7 @@
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -93,6 +94,8 @@ struct BadFile {
   const char* name;
   std::function<void(const fs::path&)> make;
 };
+
+void PrintTo(const BadFile& f, std::ostream* os) { *os << f.name; }
 
 class BoxBadFile : public BoxTest, public ::testing::WithParamInterface<BadFile> {};
 
@@ -181,6 +184,10 @@ TEST_F(BoxTest, FolderThatTurnsReadOnlyFailsEverySaveReportsOnceAndKeepsTheOldFi
     ASSERT_TRUE(skips->save());
   }
   ::chmod(dir.c_str(), 0500);
+  struct Restore {  // so that the temp folder can be cleaned up
+    fs::path p;
+    ~Restore() { ::chmod(p.c_str(), 0700); }
+  } restore{dir};
   if (std::ofstream(dir / "probe").good()) {
     GTEST_SKIP() << "this user writes through permissions (root): covered by the test above";
   }

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -202,6 +203,8 @@ struct Reentry {
   std::function<void(Scheduler&, std::vector<std::string>&, std::shared_ptr<Group>&)> setup;
   std::vector<std::string> expected;
 };
+
+void PrintTo(const Reentry& r, std::ostream* os) { *os << r.name; }
 
 class SchedReentry : public ::testing::TestWithParam<Reentry> {};
 

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -81,6 +82,8 @@ struct Cover {
   std::function<void(Group&)> add;
 };
 
+void PrintTo(const Cover& c, std::ostream* os) { *os << c.name; }
+
 class TouchPassesThrough : public Touch, public ::testing::WithParamInterface<Cover> {};
 
 TEST_P(TouchPassesThrough, ToTheButtonBeneath) {
@@ -153,6 +156,8 @@ struct Gone {
   const char* name;
   std::function<void(ImageButton&, Group&)> change;
 };
+
+void PrintTo(const Gone& g, std::ostream* os) { *os << g.name; }
 
 class TouchReleaseLost : public Touch, public ::testing::WithParamInterface<Gone> {};
 

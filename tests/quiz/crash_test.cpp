@@ -10,7 +10,9 @@
 #include <atomic>
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
+#include <iterator>
 #include <random>
 #include <set>
 #include <string>
@@ -116,7 +118,7 @@ TEST(CrashSafety, LifelineBoxesSurviveKillsAtRandomMoments) {
 
   std::mt19937 rng(20240611);
   std::uniform_int_distribution<int> pauseUs(0, 20000);
-  int midSave = 0, between = 0, tmpLeft = 0, totalSaves = 0;
+  int midSave = 0, between = 0, tmpLeft = 0, totalSaves = 0;  // tmpLeft: by the child
   std::set<std::string> allowedFiles;
   for (const char* b : kBoxes) {
     allowedFiles.insert(std::string(b) + ".json");
@@ -124,10 +126,15 @@ TEST(CrashSafety, LifelineBoxesSurviveKillsAtRandomMoments) {
   }
 
   for (int run = 0; run < kRuns; ++run) {
-    // The boxes carry over from run to run, left-over temp files included.
+    // The boxes carry over from run to run, left-over temp files included. Where no save was
+    // cut short, a stale temp file with a value no count can have stands in for one.
     for (int b = 0; b < 3; ++b) {
       sh.completed[b] = onDisk(dir, kBoxes[b]);
       sh.inflight[b] = kNone;
+      const auto stale = dir / (std::string(kBoxes[b]) + ".json.tmp");
+      if (run > 0 && !fs::exists(stale)) {
+        std::ofstream(stale) << "{\"" << kBoxes[b] << "\":-7}\n";
+      }
     }
     sh.busy = 0;
     sh.saves = 0;
@@ -150,7 +157,11 @@ TEST(CrashSafety, LifelineBoxesSurviveKillsAtRandomMoments) {
       for (const auto& e : fs::directory_iterator(dir)) {
         const auto f = e.path().filename().string();
         EXPECT_TRUE(allowedFiles.count(f)) << "run " << run << ": stray file " << f;
-        leftTmp = leftTmp || f.ends_with(".tmp");
+        if (f.ends_with(".tmp")) {
+          std::ifstream in(e.path());
+          const std::string content((std::istreambuf_iterator<char>(in)), {});
+          leftTmp = leftTmp || content.find(":-7}") == std::string::npos;
+        }
       }
     }
     tmpLeft += leftTmp;
