@@ -86,38 +86,40 @@ void Window::run(Runtime& rt, Fonts& fonts, double contentW, double contentH, in
   const auto clock = [t0] { return static_cast<Millis>(SDL_GetTicks64() - t0); };
   DrawList shown;
   Millis nextFrame = 0;
-  for (bool running = true; running;) {
+  for (;;) {
     int pw = 0, ph = 0;
     outputSize(pw, ph);
     const Viewport vp = Viewport::fit(pw, ph, contentW, contentH);
 
-    // Sleep until an event, the next frame of an animation, or the next timer.
+    rt.scheduler.advanceTo(clock());
+    DrawList list = rt.stage.drawList();
+    const bool changed = dirty_ || list != shown;
+    if (changed && clock() >= nextFrame) {
+      painter.draw(list, vp);
+      SDL_RenderPresent(renderer_.get());
+      shown = std::move(list);
+      dirty_ = false;
+      nextFrame = clock() + frameMs;
+      if (++frames_ == quitAfterFrames) return;
+      continue;
+    }
+
+    // Sleep until an event, the next frame of a change or an animation, or the next timer.
     int timeout = -1;
-    const Millis now = clock();
-    if (dirty_ || rt.scheduler.animating()) {
-      timeout = static_cast<int>(std::max<Millis>(0, nextFrame - now));
+    if (changed || rt.scheduler.animating()) {
+      timeout = static_cast<int>(std::max<Millis>(0, nextFrame - clock()));
     } else if (auto due = rt.scheduler.nextDue()) {
       timeout = static_cast<int>(std::clamp<Millis>(*due - rt.scheduler.now(), 0, 1000));
     }
     SDL_Event e;
     const bool got = timeout < 0 ? SDL_WaitEvent(&e) == 1 : SDL_WaitEventTimeout(&e, timeout) == 1;
+    if (!got) continue;
+    // Handlers see the clock as it is when the event is handled.
     rt.scheduler.advanceTo(clock());
-    if (got) {
-      running = handle(e, rt, vp);
-      while (running && SDL_PollEvent(&e)) running = handle(e, rt, vp);
+    if (!handle(e, rt, vp)) return;
+    while (SDL_PollEvent(&e)) {
+      if (!handle(e, rt, vp)) return;
     }
-    if (!running) break;
-    rt.scheduler.advanceTo(clock());
-
-    if (clock() < nextFrame && !dirty_) continue;
-    DrawList list = rt.stage.drawList();
-    if (!dirty_ && list == shown) continue;
-    painter.draw(list, vp);
-    SDL_RenderPresent(renderer_.get());
-    shown = std::move(list);
-    dirty_ = false;
-    nextFrame = clock() + frameMs;
-    if (++frames_ == quitAfterFrames) break;
   }
 }
 
