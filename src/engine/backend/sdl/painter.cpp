@@ -22,21 +22,65 @@ Painter::Painter(SDL_Renderer* r, Fonts& fonts, const AssetPaths& assets)
 
 std::size_t Painter::cachedTextures() const { return images_.size() + transient_.size(); }
 
-Painter::Cached* Painter::image(const std::string& file) {
+SurfacePtr halve(SDL_Surface* s) {
+  const int w = std::max(1, s->w / 2), h = std::max(1, s->h / 2);
+  SurfacePtr out{SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888)};
+  if (!out) return out;
+  const auto* src = static_cast<const Uint32*>(s->pixels);
+  auto* dst = static_cast<Uint32*>(out->pixels);
+  const int sp = s->pitch / 4, dp = out->pitch / 4;
+  for (int y = 0; y < h; ++y) {
+    for (int x = 0; x < w; ++x) {
+      // Weight colours by alpha so transparent edges do not darken the rim.
+      Uint32 a = 0, r = 0, g = 0, b = 0;
+      for (int k = 0; k < 4; ++k) {
+        const int sx = std::min(2 * x + (k & 1), s->w - 1), sy = std::min(2 * y + (k >> 1), s->h - 1);
+        const Uint32 p = src[sy * sp + sx];
+        const Uint32 pa = p >> 24;
+        a += pa;
+        r += ((p >> 16) & 255) * pa;
+        g += ((p >> 8) & 255) * pa;
+        b += (p & 255) * pa;
+      }
+      dst[y * dp + x] = a == 0 ? 0 : ((a / 4) << 24) | ((r / a) << 16) | ((g / a) << 8) | (b / a);
+    }
+  }
+  return out;
+}
+
+Painter::Cached* Painter::image(const std::string& file, float drawW, float drawH) {
   auto it = images_.find(file);
   if (it == images_.end()) {
     ++decodes_[file];
-    Cached c;
+    ImageEntry e;
     // A file that cannot be read is remembered as empty and simply not drawn.
     if (SurfacePtr s{IMG_Load(assets_.resolve(file).c_str())}) {
-      c.w = s->w;
-      c.h = s->h;
-      c.tex.reset(SDL_CreateTextureFromSurface(r_, s.get()));
-      if (c.tex) SDL_SetTextureBlendMode(c.tex.get(), SDL_BLENDMODE_BLEND);
+      const auto texture = [this](SDL_Surface* from, Cached& c) {
+        c.w = from->w;
+        c.h = from->h;
+        c.tex.reset(SDL_CreateTextureFromSurface(r_, from));
+        if (c.tex) SDL_SetTextureBlendMode(c.tex.get(), SDL_BLENDMODE_BLEND);
+      };
+      texture(s.get(), e.full);
+      constexpr int kSmallImage = 1024, kSmallest = 8;
+      if (std::max(s->w, s->h) <= kSmallImage) {
+        SurfacePtr level{SDL_ConvertSurfaceFormat(s.get(), SDL_PIXELFORMAT_ARGB8888, 0)};
+        while (level && std::min(level->w, level->h) >= 2 * kSmallest) {
+          level = halve(level.get());
+          if (!level) break;
+          texture(level.get(), e.smaller.emplace_back());
+        }
+      }
     }
-    it = images_.emplace(file, std::move(c)).first;
+    it = images_.emplace(file, std::move(e)).first;
   }
-  return it->second.tex ? &it->second : nullptr;
+  ImageEntry& e = it->second;
+  if (!e.full.tex) return nullptr;
+  Cached* best = &e.full;
+  for (auto& c : e.smaller) {
+    if (c.tex && static_cast<float>(c.w) >= drawW && static_cast<float>(c.h) >= drawH) best = &c;
+  }
+  return best;
 }
 
 Painter::Cached* Painter::text(const DrawCommand& c, int points) {
@@ -139,10 +183,10 @@ void Painter::draw(const DrawList& list, const Viewport& vp) {
   for (const auto& c : list) {
     switch (c.kind) {
       case DrawCommand::Kind::Image: {
-        Cached* t = image(c.source);
-        if (!t) break;
         const float w = static_cast<float>(std::abs(c.w) * vp.scale);
         const float h = static_cast<float>(std::abs(c.h) * vp.scale);
+        Cached* t = image(c.source, w, h);
+        if (!t) break;
         const SDL_FRect dst{px(c.cx) - w / 2, py(c.cy) - h / 2, w, h};
         blit(*t, dst, c.alpha, c.tinted ? &c.color : nullptr, c.w < 0, c.h < 0);
         break;

@@ -2,6 +2,7 @@
 #include <map>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/backend/sdl/fonts.hpp"
 #include "engine/backend/sdl/sdl_ptr.hpp"
@@ -42,7 +43,14 @@ private:
     std::uint64_t lastUsed = 0;
     SDL_ScaleMode mode = SDL_ScaleModeLinear;
   };
-  Cached* image(const std::string& file);
+  /// An image file with smaller copies of itself (each half the size of the one before), so a
+  /// small image drawn much smaller still looks smooth; big ones are always drawn near 1:1.
+  struct ImageEntry {
+    Cached full;
+    std::vector<Cached> smaller;
+  };
+  /// The copy of an image best suited to a drawn size in pixels.
+  Cached* image(const std::string& file, float drawW, float drawH);
   Cached* text(const DrawCommand& c, int points);
   Cached* rect(const DrawCommand& c, int w, int h, int radius);
   void blit(Cached& t, const SDL_FRect& dst, double alpha, const Color* tint, bool flipX,
@@ -52,7 +60,7 @@ private:
   SDL_Renderer* r_;
   Fonts& fonts_;
   const AssetPaths& assets_;
-  std::unordered_map<std::string, Cached> images_;
+  std::unordered_map<std::string, ImageEntry> images_;
   std::unordered_map<std::string, Cached> transient_;  // texts and rectangles
   std::map<std::string, int> decodes_;
   std::uint64_t frame_ = 0;
@@ -60,5 +68,7 @@ private:
 
 /// An anti-aliased rounded rectangle, white with coverage in alpha, at a pixel size.
 SurfacePtr roundedRectSurface(int w, int h, int radius);
+/// Half the size of an ARGB8888 surface, each pixel the alpha-weighted mean of four.
+SurfacePtr halve(SDL_Surface* s);
 
 }  // namespace engine::sdl
