@@ -20,9 +20,9 @@ int main(int argc, char** argv) {
     std::printf("entry  answer-room (pos)  hint-room  prompt lines top..bottom  prompt-room\n");
     bool ok = true;
     for (const auto& f : fits) {
-      std::printf("%5d  %11.0f (%d)  %9.0f  %12d %5.0f..%-6.0f  %11.0f%s\n", f.number, f.answerMargin,
-                  f.tightestAnswer, f.hintMargin, f.promptLines, f.promptTop, f.promptBottom,
-                  f.promptMargin, f.fits() ? "" : "  <- does not fit");
+      std::printf("%5d  %11.0f (%d)  %9.0f  %12d %5.0f..%-6.0f  %11.0f%s\n", f.number,
+                  f.answerMargin, f.tightestAnswer, f.hintMargin, f.promptLines, f.promptTop,
+                  f.promptBottom, f.promptMargin, f.fits() ? "" : "  <- does not fit");
       ok = ok && f.fits();
     }
     auto least = [&](auto field) {

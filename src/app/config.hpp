@@ -4,10 +4,10 @@ namespace zorelle {
 
 /// The portrait content area for a screen, fixed for the whole run.
 struct DisplayConfig {
-  int width = 800;      ///< content units
-  int height = 1200;    ///< content units
-  double scale = 1;     ///< screen pixels per content unit
-  bool hiRes = false;   ///< take the "@2x" images
+  int width = 800;     ///< content units
+  int height = 1200;   ///< content units
+  double scale = 1;    ///< screen pixels per content unit
+  bool hiRes = false;  ///< take the "@2x" images
 };
 
 constexpr double kDesignRatio = 1.5;  // 800 by 1200

@@ -13,7 +13,7 @@ inline constexpr const char* kChalkduster = "chalkduster";
 
 /// The one context of a run: the engine's services and everything the screens share.
 class Game {
-public:
+ public:
   Game(engine::Runtime& rt, int w, int h, QuestionBank bank, Settings settings);
   Game(const Game&) = delete;
   Game& operator=(const Game&) = delete;

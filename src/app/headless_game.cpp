@@ -4,16 +4,24 @@
 
 namespace zorelle {
 
-HeadlessGame::HeadlessGame(const SessionOptions& o) : options_(o), session_(o) { session_.start(); }
+HeadlessGame::HeadlessGame(const SessionOptions& o) : options_(o), session_(o) {
+  session_.start();
+}
 
-void HeadlessGame::down(double x, double y) { rt().touch.down(x, y); }
-void HeadlessGame::up(double x, double y) { rt().touch.up(x, y); }
+void HeadlessGame::down(double x, double y) {
+  rt().touch.down(x, y);
+}
+void HeadlessGame::up(double x, double y) {
+  rt().touch.up(x, y);
+}
 void HeadlessGame::tap(double x, double y) {
   down(x, y);
   up(x, y);
 }
 
-void HeadlessGame::wait(engine::Millis ms) { rt().scheduler.advanceTo(rt().scheduler.now() + ms); }
+void HeadlessGame::wait(engine::Millis ms) {
+  rt().scheduler.advanceTo(rt().scheduler.now() + ms);
+}
 
 bool HeadlessGame::render() {
   if (!offscreen_) {
@@ -23,7 +31,9 @@ bool HeadlessGame::render() {
   return offscreen_->draw(rt().stage.drawList(), display().width, display().height);
 }
 
-bool HeadlessGame::shot(const std::filesystem::path& file) { return render() && offscreen_->savePng(file); }
+bool HeadlessGame::shot(const std::filesystem::path& file) {
+  return render() && offscreen_->savePng(file);
+}
 
 std::vector<std::string> HeadlessGame::dump() {
   std::vector<std::string> out;

@@ -13,7 +13,7 @@ namespace zorelle {
 /// The game without a window or audio device, on virtual time: what --headless runs, and what
 /// the tests, the monkey and the benchmarks drive.
 class HeadlessGame {
-public:
+ public:
   explicit HeadlessGame(const SessionOptions& o);
 
   /// Touches in content units.
@@ -34,7 +34,7 @@ public:
   const DisplayConfig& display() const { return session_.display; }
   engine::sdl::Offscreen* offscreen() { return offscreen_.get(); }
 
-private:
+ private:
   engine::sdl::Libraries libs_{false};
   SessionOptions options_;
   Session session_;

@@ -19,8 +19,10 @@ SessionOptions sessionOptions(const Options& o) {
   SessionOptions s;
   s.assetDir = o.assets.empty() ? findAssets() : std::filesystem::path(o.assets);
   s.dataDir = o.dataDir.empty() ? defaultDataDir() : std::filesystem::path(o.dataDir);
-  s.seed = o.seed ? *o.seed
-                  : static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+  s.seed =
+      o.seed
+          ? *o.seed
+          : static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
   s.trace = o.trace;
   s.out = &std::cout;
   return s;
@@ -62,7 +64,8 @@ int runHeadless(const Options& o) {
 int runWindow(const Options& o) {
   engine::sdl::Libraries libs(true);
   std::unique_ptr<engine::sdl::Window> window;
-  if (libs.videoOk()) window = std::make_unique<engine::sdl::Window>("Zorelle Trivia", o.width, o.height);
+  if (libs.videoOk())
+    window = std::make_unique<engine::sdl::Window>("Zorelle Trivia", o.width, o.height);
   if (!window || !window->ok()) {
     std::cerr << "zorelle: cannot open a display (" << SDL_GetError()
               << "); run with --headless to play scripts without one\n";

@@ -5,7 +5,8 @@
 namespace zorelle {
 
 const char* const kUsage =
-    "usage: zorelle [--size WxH] [--data-dir DIR] [--headless] [--script FILE] [--seed N] [--trace]\n"
+    "usage: zorelle [--size WxH] [--data-dir DIR] [--headless] [--script FILE] [--seed N] "
+    "[--trace]\n"
     "               [--assets DIR]\n"
     "  --size WxH     the screen's size in pixels, portrait (headless default 750x1334)\n"
     "  --data-dir DIR where the lifeline counts are kept\n"
@@ -27,7 +28,8 @@ bool parseNumber(const std::string& s, std::uint64_t& out) {
 bool parseSize(const std::string& s, int& w, int& h) {
   const auto x = s.find('x');
   std::uint64_t a = 0, b = 0;
-  if (x == std::string::npos || !parseNumber(s.substr(0, x), a) || !parseNumber(s.substr(x + 1), b)) {
+  if (x == std::string::npos || !parseNumber(s.substr(0, x), a) ||
+      !parseNumber(s.substr(x + 1), b)) {
     return false;
   }
   if (a < 16 || b < 16 || a > 16384 || b > 16384) return false;

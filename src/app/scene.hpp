@@ -5,7 +5,7 @@ namespace zorelle {
 
 /// One screen of the game. The director calls these steps; view is the screen's own group.
 class Scene {
-public:
+ public:
   virtual ~Scene() = default;
   /// On the screen's first entry after launch or after a discard.
   virtual void load() {}

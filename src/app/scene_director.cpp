@@ -55,7 +55,8 @@ void SceneDirector::carryOut(const Request& r) {
                     (r.effect == Effect::Fade ? " fade " + std::to_string(r.ms) : " none"));
   changing_ = true;
   const std::string from = current_;
-  if (auto it = scenes_.find(from); it != scenes_.end() && it->second.scene) it->second.scene->exit();
+  if (auto it = scenes_.find(from); it != scenes_.end() && it->second.scene)
+    it->second.scene->exit();
 
   auto& to = scenes_.at(r.name);
   if (!to.scene) {
@@ -89,7 +90,8 @@ void SceneDirector::carryOut(const Request& r) {
   auto fadeIn = [this, target, from, name = r.name, rest = r.ms - half] {
     target->visible = true;
     target->alpha = 0;
-    rt_.scheduler.tween(target, {.alpha = 1.0, .time = rest}, [this, from, name] { finish(from, name); });
+    rt_.scheduler.tween(target, {.alpha = 1.0, .time = rest},
+                        [this, from, name] { finish(from, name); });
   };
   if (old && old != target) {
     rt_.scheduler.tween(old, {.alpha = 0.0, .time = half}, [old, fadeIn] {

@@ -23,7 +23,7 @@ enum class Effect { None, Fade };
 /// Knows the screens by name, carries out changes between them, caches built screens and
 /// discards them on request.
 class SceneDirector {
-public:
+ public:
   using Factory = std::function<std::unique_ptr<Scene>()>;
 
   explicit SceneDirector(engine::Runtime& rt) : rt_(rt) {}
@@ -50,7 +50,7 @@ public:
 
   GameState state;
 
-private:
+ private:
   struct Entry {
     Factory make;
     std::unique_ptr<Scene> scene;

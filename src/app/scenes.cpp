@@ -11,7 +11,8 @@ void registerScenes(Game& game) {
   auto& d = game.director;
   d.add("start", [&game] { return std::make_unique<TitleScene>(game); });
   for (int n = 1; n <= QuestionBank::kSize; ++n) {
-    d.add("ques" + std::to_string(n), [&game, n] { return std::make_unique<QuestionScene>(game, n); });
+    d.add("ques" + std::to_string(n),
+          [&game, n] { return std::make_unique<QuestionScene>(game, n); });
   }
   d.add("next", [&game] { return std::make_unique<CelebrationScene>(game); });
 }

@@ -46,11 +46,13 @@ std::optional<std::vector<ScriptCommand>> parseScript(std::istream& in, std::str
                : cmd == "up" ? ScriptCommand::Kind::Up
                              : ScriptCommand::Kind::Tap;
       if (w.size() != 3) return fail(cmd + " takes X Y");
-      if (!toNumber(w[1], c.x) || !toNumber(w[2], c.y)) return fail(cmd + ": X and Y must be numbers");
+      if (!toNumber(w[1], c.x) || !toNumber(w[2], c.y))
+        return fail(cmd + ": X and Y must be numbers");
     } else if (cmd == "wait") {
       c.kind = ScriptCommand::Kind::Wait;
       if (w.size() != 2) return fail("wait takes MS");
-      if (!toWhole(w[1], c.ms) || c.ms < 0) return fail("wait: MS must be a whole number, 0 or more");
+      if (!toWhole(w[1], c.ms) || c.ms < 0)
+        return fail("wait: MS must be a whole number, 0 or more");
     } else if (cmd == "shot") {
       c.kind = ScriptCommand::Kind::Shot;
       if (w.size() != 2) return fail("shot takes FILE");
@@ -70,10 +72,18 @@ bool runScript(HeadlessGame& game, const std::vector<ScriptCommand>& commands, s
                std::string& error) {
   for (const auto& c : commands) {
     switch (c.kind) {
-      case ScriptCommand::Kind::Down: game.down(c.x, c.y); break;
-      case ScriptCommand::Kind::Up: game.up(c.x, c.y); break;
-      case ScriptCommand::Kind::Tap: game.tap(c.x, c.y); break;
-      case ScriptCommand::Kind::Wait: game.wait(c.ms); break;
+      case ScriptCommand::Kind::Down:
+        game.down(c.x, c.y);
+        break;
+      case ScriptCommand::Kind::Up:
+        game.up(c.x, c.y);
+        break;
+      case ScriptCommand::Kind::Tap:
+        game.tap(c.x, c.y);
+        break;
+      case ScriptCommand::Kind::Wait:
+        game.wait(c.ms);
+        break;
       case ScriptCommand::Kind::Shot:
         if (!game.shot(c.file)) {
           error = "script:" + std::to_string(c.line) + ": cannot write " + c.file;

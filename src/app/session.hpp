@@ -1,8 +1,8 @@
 #pragma once
 #include <cstdint>
 #include <filesystem>
-#include <iosfwd>
 #include <functional>
+#include <iosfwd>
 #include <memory>
 #include <string_view>
 
@@ -30,7 +30,7 @@ struct SessionOptions {
 
 /// One run of the game on any backend: fonts, engine and game wired together.
 class Session {
-public:
+ public:
   /// Throws BankError if the question bank is broken.
   explicit Session(const SessionOptions& o);
   Session(const Session&) = delete;

@@ -41,7 +41,7 @@ struct RuntimeOptions {
 
 /// Every engine service of one run, wired together. Nothing here reads a clock or touches SDL.
 class Runtime {
-public:
+ public:
   Runtime(const RuntimeOptions& o, Platform p);
 
   Platform platform;

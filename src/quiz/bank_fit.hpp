@@ -9,9 +9,10 @@ namespace zorelle {
 /// How one entry's texts fit the question screen, in content units. Positive margins fit.
 struct EntryFit {
   int number = 0;
-  double answerMargin = 0;  ///< room left beside the widest label, within the button less its padding
-  int tightestAnswer = 0;   ///< position of that label
-  double hintMargin = 0;    ///< room left beside the hint, within the screen less its padding
+  double answerMargin =
+      0;  ///< room left beside the widest label, within the button less its padding
+  int tightestAnswer = 0;  ///< position of that label
+  double hintMargin = 0;   ///< room left beside the hint, within the screen less its padding
   int promptLines = 0;
   double promptTop = 0;     ///< the prompt box's top edge (must be ≥ 0)
   double promptBottom = 0;  ///< its bottom edge (must be ≤ the first answer's top)

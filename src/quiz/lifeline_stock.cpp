@@ -5,9 +5,13 @@
 
 namespace zorelle {
 
-LifelineStock::Slot& LifelineStock::slot(Lifeline l) { return slots_[static_cast<int>(l)]; }
+LifelineStock::Slot& LifelineStock::slot(Lifeline l) {
+  return slots_[static_cast<int>(l)];
+}
 
-int LifelineStock::count(Lifeline l) const { return state_.*(slots_[static_cast<int>(l)].count); }
+int LifelineStock::count(Lifeline l) const {
+  return state_.*(slots_[static_cast<int>(l)].count);
+}
 
 void LifelineStock::store(Slot& s, int value) {
   state_.*(s.count) = value;

@@ -11,7 +11,7 @@ enum class Lifeline { Skip, Remove, Hint };
 /// The player's three lifeline counts, each kept in a box of its own on the device. Every
 /// change is stored and saved at once, in the handler that makes it.
 class LifelineStock {
-public:
+ public:
   static constexpr int kDefault = 5;
 
   LifelineStock(engine::BoxStore& boxes, engine::Console& console, GameState& state)
@@ -27,7 +27,7 @@ public:
 
   int count(Lifeline l) const;
 
-private:
+ private:
   struct Slot {
     const char* name;  // box and key
     const char* label;

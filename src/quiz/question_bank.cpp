@@ -13,7 +13,7 @@ using nlohmann::json;
 
 /// Builds the one-line message for a broken rule.
 class Checker {
-public:
+ public:
   explicit Checker(std::string file) : file_(std::move(file)) {}
   [[noreturn]] void fail(const std::string& what) const { throw BankError(file_ + ": " + what); }
   [[noreturn]] void fail(int entry, const std::string& field, const std::string& what) const {
@@ -32,7 +32,8 @@ public:
   }
   int inRange(std::int64_t v, int n, const std::string& name, int lo, int hi) const {
     if (v < lo || v > hi) {
-      fail(n, name, std::to_string(v) + " is outside " + std::to_string(lo) + " to " + std::to_string(hi));
+      fail(n, name,
+           std::to_string(v) + " is outside " + std::to_string(lo) + " to " + std::to_string(hi));
     }
     return static_cast<int>(v);
   }
@@ -44,7 +45,7 @@ public:
     return s;
   }
 
-private:
+ private:
   std::string file_;
 };
 
@@ -78,14 +79,17 @@ QuestionBank QuestionBank::parse(const std::string& text, const std::string& nam
     QuestionEntry q;
     q.number = c.whole(e, place, "number", 1, kSize);
     if (q.number != place) {
-      c.fail(place, "number", std::to_string(q.number) + " stands in place " + std::to_string(place));
+      c.fail(place, "number",
+             std::to_string(q.number) + " stands in place " + std::to_string(place));
     }
     q.prompt = c.text(c.field(e, place, "prompt"), place, "prompt");
     q.promptSize = c.whole(e, place, "promptSize", 8, 200);
     const auto& answers = c.field(e, place, "answerTexts");
     const auto& sizes = c.field(e, place, "answerSizes");
-    if (!answers.is_array() || answers.size() != 4) c.fail(place, "answerTexts", "needs exactly 4 texts");
-    if (!sizes.is_array() || sizes.size() != 4) c.fail(place, "answerSizes", "needs exactly 4 sizes");
+    if (!answers.is_array() || answers.size() != 4)
+      c.fail(place, "answerTexts", "needs exactly 4 texts");
+    if (!sizes.is_array() || sizes.size() != 4)
+      c.fail(place, "answerSizes", "needs exactly 4 sizes");
     std::set<std::string> seen;
     for (std::size_t k = 0; k < 4; ++k) {
       const std::string field = "answerTexts[" + std::to_string(k + 1) + "]";
@@ -109,6 +113,8 @@ std::string QuestionBank::portraitFor(int n) {
   return "quillo" + std::to_string((n - 1) % 4 + 1) + ".jpg";
 }
 
-std::string QuestionBank::levelLabelFor(int n) { return std::to_string(n) + "/" + std::to_string(kSize); }
+std::string QuestionBank::levelLabelFor(int n) {
+  return std::to_string(n) + "/" + std::to_string(kSize);
+}
 
 }  // namespace zorelle

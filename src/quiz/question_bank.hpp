@@ -22,13 +22,13 @@ struct QuestionEntry {
 
 /// A bank file that breaks a rule; what() names the file, the entry and the field.
 class BankError : public std::runtime_error {
-public:
+ public:
   using std::runtime_error::runtime_error;
 };
 
 /// The fifty questions, always played in order.
 class QuestionBank {
-public:
+ public:
   static constexpr int kSize = 50;
 
   /// Reads and checks a bank file; throws BankError on the first rule it breaks.
@@ -45,7 +45,7 @@ public:
   /// "N/50".
   static std::string levelLabelFor(int n);
 
-private:
+ private:
   std::vector<QuestionEntry> entries_;
 };
 

@@ -16,7 +16,8 @@ struct Result {
 
 Result zorelle(const std::string& args, const std::string& script = {}) {
   TempDir tmp;
-  std::string cmd = std::string(ZORELLE_BINARY) + " --data-dir " + (tmp.path() / "data").string() + " " + args;
+  std::string cmd =
+      std::string(ZORELLE_BINARY) + " --data-dir " + (tmp.path() / "data").string() + " " + args;
   if (!script.empty()) {
     std::ofstream(tmp.path() / "s.txt") << script;
     cmd += " --script " + (tmp.path() / "s.txt").string();
@@ -29,21 +30,29 @@ Result zorelle(const std::string& args, const std::string& script = {}) {
   return r;
 }
 
-bool has(const Result& r, const std::string& line) { return r.out.find(line + "\n") != std::string::npos; }
+bool has(const Result& r, const std::string& line) {
+  return r.out.find(line + "\n") != std::string::npos;
+}
 
 TEST(Cli, SharingOnALargePhonePrintsTheComposersAndTheirUrls) {
   // 1080x1920 is 800x1423 content units: mail at (715, 1153), text at (715, 1293).
   const Result r = zorelle("--headless --size 1080x1920 --trace", "tap 715 1153\ntap 715 1293\n");
   ASSERT_EQ(r.status, 0) << r.out;
-  EXPECT_TRUE(has(r, "trace: mail to=\"\" subject=\"You think you know Zorelle?\" body=\"Are you a Zorelle "
-                     "fan?, iTunes- https://apps.apple.com/app/id123456789\" attach=\"Screenshot.png\""))
+  EXPECT_TRUE(
+      has(r,
+          "trace: mail to=\"\" subject=\"You think you know Zorelle?\" body=\"Are you a Zorelle "
+          "fan?, iTunes- https://apps.apple.com/app/id123456789\" attach=\"Screenshot.png\""))
       << r.out;
-  EXPECT_TRUE(has(r, "trace: open mailto:?subject=You%20think%20you%20know%20Zorelle%3F&body=Are%20you"
-                     "%20a%20Zorelle%20fan%3F%2C%20iTunes-%20https%3A%2F%2Fapps.apple.com%2Fapp%2Fid123456789"));
-  EXPECT_TRUE(has(r, "trace: sms body=\"You think you know Zorelle?, iTunes-  "
-                     "https://apps.apple.com/app/id123456789\""));
-  EXPECT_TRUE(has(r, "trace: open sms:?body=You%20think%20you%20know%20Zorelle%3F%2C%20iTunes-%20%20"
-                     "https%3A%2F%2Fapps.apple.com%2Fapp%2Fid123456789"));
+  EXPECT_TRUE(has(
+      r,
+      "trace: open mailto:?subject=You%20think%20you%20know%20Zorelle%3F&body=Are%20you"
+      "%20a%20Zorelle%20fan%3F%2C%20iTunes-%20https%3A%2F%2Fapps.apple.com%2Fapp%2Fid123456789"));
+  EXPECT_TRUE(has(r,
+                  "trace: sms body=\"You think you know Zorelle?, iTunes-  "
+                  "https://apps.apple.com/app/id123456789\""));
+  EXPECT_TRUE(has(r,
+                  "trace: open sms:?body=You%20think%20you%20know%20Zorelle%3F%2C%20iTunes-%20%20"
+                  "https%3A%2F%2Fapps.apple.com%2Fapp%2Fid123456789"));
   EXPECT_TRUE(has(r, "trace: advert init \"vungle\" \"123456789\""));
   EXPECT_TRUE(has(r, "trace: scene start none"));
 }
@@ -70,12 +79,13 @@ TEST_P(CliBadScript, StopsWithTheLineAndStatusTwo) {
   EXPECT_NE(r.out.find(GetParam().error), std::string::npos) << r.out;
 }
 
-INSTANTIATE_TEST_SUITE_P(Lines, CliBadScript,
-                         ::testing::Values(BadScript{"tap 1 2\njump 3\n", "script:2: unknown command 'jump'"},
-                                           BadScript{"# fine\n\ntap 400\n", "script:3: tap takes X Y"},
-                                           BadScript{"wait soon\n", "script:1: wait: MS must be"},
-                                           BadScript{"down x 3\n", "script:1: down: X and Y must be numbers"},
-                                           BadScript{"shot /nonexistent/dir/a.png\n", "script:1: cannot write"}));
+INSTANTIATE_TEST_SUITE_P(
+    Lines, CliBadScript,
+    ::testing::Values(BadScript{"tap 1 2\njump 3\n", "script:2: unknown command 'jump'"},
+                      BadScript{"# fine\n\ntap 400\n", "script:3: tap takes X Y"},
+                      BadScript{"wait soon\n", "script:1: wait: MS must be"},
+                      BadScript{"down x 3\n", "script:1: down: X and Y must be numbers"},
+                      BadScript{"shot /nonexistent/dir/a.png\n", "script:1: cannot write"}));
 
 TEST(Cli, ABadOptionPrintsTheUsage) {
   const Result r = zorelle("--sizes 3");
@@ -85,7 +95,8 @@ TEST(Cli, ABadOptionPrintsTheUsage) {
 }
 
 TEST(Cli, WithoutADisplayItSaysSoAndNamesTheHeadlessMode) {
-  const std::string cmd = "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER " + std::string(ZORELLE_BINARY) +
+  const std::string cmd = "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER " +
+                          std::string(ZORELLE_BINARY) +
                           " --data-dir /nonexistent-zorelle-test 2>&1";
   FILE* p = popen(cmd.c_str(), "r");
   ASSERT_NE(p, nullptr);
@@ -104,7 +115,9 @@ TEST(Cli, ShotWritesAPngOfTheScreensPixelSize) {
   std::ifstream in(file, std::ios::binary);
   unsigned char header[24] = {};
   in.read(reinterpret_cast<char*>(header), sizeof header);
-  const auto be32 = [&](int at) { return header[at] << 24 | header[at + 1] << 16 | header[at + 2] << 8 | header[at + 3]; };
+  const auto be32 = [&](int at) {
+    return header[at] << 24 | header[at + 1] << 16 | header[at + 2] << 8 | header[at + 3];
+  };
   EXPECT_EQ(header[1], 'P');
   EXPECT_EQ(be32(16), 1536);
   EXPECT_EQ(be32(20), 2048);

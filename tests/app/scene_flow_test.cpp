@@ -5,7 +5,7 @@ namespace zorelle::test {
 namespace {
 
 class SceneFlow : public GameTest {
-protected:
+ protected:
   void SetUp() override { start(); }
   int loadedQuestions() {
     int n = 0;

@@ -17,7 +17,7 @@ namespace {
 
 /// Records what the mixer was asked to do; sounds have the lengths given by file name.
 class FakeDevice : public AudioDevice {
-public:
+ public:
   std::optional<Millis> load(int, const std::string& path) override {
     auto it = lengths.find(path);
     return it == lengths.end() ? std::nullopt : std::optional<Millis>(it->second);
@@ -26,7 +26,9 @@ public:
     calls.push_back("play " + std::to_string(index) + " on " + std::to_string(channel) +
                     (maxMs ? " max " + std::to_string(*maxMs) : ""));
   }
-  void setVolume(int channel, double) override { calls.push_back("volume " + std::to_string(channel)); }
+  void setVolume(int channel, double) override {
+    calls.push_back("volume " + std::to_string(channel));
+  }
   void fadeOut(int channel, Millis ms) override {
     calls.push_back("fade " + std::to_string(channel) + " " + std::to_string(ms));
   }
@@ -38,7 +40,7 @@ public:
 };
 
 class AudioTest : public ::testing::Test {
-protected:
+ protected:
   Scheduler clock;
   Console console{nullptr};
   FakeDevice device;
@@ -85,9 +87,9 @@ TEST_F(AudioTest, NumberedPlayLastsAtMostItsCap) {
     Millis cap, endsAt;
   };
   const Case cases[] = {
-      {&song, 4000, 4000},    // long sound: cut off
-      {&unknown, 4000, 4000}, // length unknown: the cap still holds
-      {&click, 4000, 300},    // short sound: ends by itself
+      {&song, 4000, 4000},     // long sound: cut off
+      {&unknown, 4000, 4000},  // length unknown: the cap still holds
+      {&click, 4000, 300},     // short sound: ends by itself
   };
   for (const auto& c : cases) {
     const Millis start = clock.now();

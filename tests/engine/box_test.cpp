@@ -37,7 +37,7 @@ std::vector<std::string> filesIn(const fs::path& dir) {
 }
 
 class BoxTest : public ::testing::Test {
-protected:
+ protected:
   TempDir tmp;
   Console console{nullptr};
 };
@@ -85,7 +85,8 @@ TEST_F(BoxTest, SaveLeavesOnlyTheBoxFiles) {
 
 TEST_F(BoxTest, FileOfExactlyTheSizeLimitStillReads) {
   const std::string json = "{\"skips\":3}";
-  writeFile(tmp.path() / "skips.json", json + std::string(BoxStore::kMaxFileSize - json.size(), ' '));
+  writeFile(tmp.path() / "skips.json",
+            json + std::string(BoxStore::kMaxFileSize - json.size(), ' '));
   BoxStore store(tmp.path(), console);
   EXPECT_EQ(store.open("skips")->get("skips"), 3);
 }
@@ -95,7 +96,9 @@ struct BadFile {
   std::function<void(const fs::path&)> make;
 };
 
-void PrintTo(const BadFile& f, std::ostream* os) { *os << f.name; }
+void PrintTo(const BadFile& f, std::ostream* os) {
+  *os << f.name;
+}
 
 class BoxBadFile : public BoxTest, public ::testing::WithParamInterface<BadFile> {};
 
@@ -132,8 +135,7 @@ const BadFile kBadFiles[] = {
     {"NestedObject", text("{\"skips\":{\"skips\":3}}")},
     // A whole number the box cannot hold must not come back as some other number.
     {"IntegerBeyondRange", text("{\"skips\":18446744073709551615}")},
-    {"OverSizeLimit",
-     text("{\"skips\":3}" + std::string(BoxStore::kMaxFileSize, ' '))},
+    {"OverSizeLimit", text("{\"skips\":3}" + std::string(BoxStore::kMaxFileSize, ' '))},
     {"Directory", [](const fs::path& p) { fs::create_directories(p / "inside"); }},
 };
 

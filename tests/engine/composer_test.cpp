@@ -42,20 +42,21 @@ TEST(PercentEncode, Examples) {
 }
 
 TEST(ShareUrls, MailtoAndSmsWithoutRecipients) {
-  const MailMessage m{{}, "Quiz time?", "Play, now: \xC3\xA9t\xC3\xA9", {{"Screenshot.png", "documents", "image"}}};
+  const MailMessage m{
+      {}, "Quiz time?", "Play, now: \xC3\xA9t\xC3\xA9", {{"Screenshot.png", "documents", "image"}}};
   EXPECT_EQ(mailtoUrl(m), "mailto:?subject=Quiz%20time%3F&body=Play%2C%20now%3A%20%C3%A9t%C3%A9");
   EXPECT_EQ(smsUrl({}, "Hi, there?"), "sms:?body=Hi%2C%20there%3F");
   EXPECT_EQ(mailtoUrl({}), "mailto:?subject=&body=");
 }
 
 class FakeOpener : public UrlOpener {
-public:
+ public:
   void open(const std::string& url) override { urls.push_back(url); }
   std::vector<std::string> urls;
 };
 
 class ComposerTest : public ::testing::Test {
-protected:
+ protected:
   void SetUp() override {
     console.listener = [this](std::string_view l) { lines.emplace_back(l); };
   }
@@ -66,20 +67,23 @@ protected:
 };
 
 TEST_F(ComposerTest, MailOpensItsUrlAndTracesQuotedFields) {
-  const MailMessage m{{}, "Say \"hi\"", "one\ntwo, \xC3\xA9", {{"Screenshot.png", "documents", "image"}}};
+  const MailMessage m{
+      {}, "Say \"hi\"", "one\ntwo, \xC3\xA9", {{"Screenshot.png", "documents", "image"}}};
   composer.mail(m);
   EXPECT_EQ(opener.urls, std::vector<std::string>{mailtoUrl(m)});
-  EXPECT_EQ(lines, (std::vector<std::string>{
-                       "trace: mail to=\"\" subject=\"Say \\\"hi\\\"\" body=\"one\\ntwo, \xC3\xA9\" "
-                       "attach=\"Screenshot.png\"",
-                       "trace: open " + mailtoUrl(m)}));
+  EXPECT_EQ(lines,
+            (std::vector<std::string>{
+                "trace: mail to=\"\" subject=\"Say \\\"hi\\\"\" body=\"one\\ntwo, \xC3\xA9\" "
+                "attach=\"Screenshot.png\"",
+                "trace: open " + mailtoUrl(m)}));
 }
 
 TEST_F(ComposerTest, SmsOpensItsUrlAndTracesTheQuotedBody) {
   composer.sms("Beat \"this\", friend");
   EXPECT_EQ(opener.urls, std::vector<std::string>{"sms:?body=Beat%20%22this%22%2C%20friend"});
-  EXPECT_EQ(lines, (std::vector<std::string>{"trace: sms body=\"Beat \\\"this\\\", friend\"",
-                                             "trace: open sms:?body=Beat%20%22this%22%2C%20friend"}));
+  EXPECT_EQ(lines,
+            (std::vector<std::string>{"trace: sms body=\"Beat \\\"this\\\", friend\"",
+                                      "trace: open sms:?body=Beat%20%22this%22%2C%20friend"}));
 }
 
 TEST(Composer, WithoutAnOpenerOnlyTraces) {
@@ -89,9 +93,10 @@ TEST(Composer, WithoutAnOpenerOnlyTraces) {
   Composer composer(console, nullptr);
   composer.sms("x");
   composer.mail({});
-  EXPECT_EQ(lines, (std::vector<std::string>{"trace: sms body=\"x\"", "trace: open sms:?body=x",
-                                             "trace: mail to=\"\" subject=\"\" body=\"\" attach=\"\"",
-                                             "trace: open mailto:?subject=&body="}));
+  EXPECT_EQ(lines,
+            (std::vector<std::string>{"trace: sms body=\"x\"", "trace: open sms:?body=x",
+                                      "trace: mail to=\"\" subject=\"\" body=\"\" attach=\"\"",
+                                      "trace: open mailto:?subject=&body="}));
 }
 
 }  // namespace

@@ -17,7 +17,7 @@ namespace {
 
 /// Every glyph is half as wide as the font size; lines are 1.25 sizes apart.
 class FakeMetrics : public TextMetrics {
-public:
+ public:
   double width(std::string_view, double size, std::string_view text) override {
     return 0.5 * size * static_cast<double>(text.size());
   }
@@ -40,9 +40,15 @@ TEST_P(RefEmpties, WhenTheNodeLeavesTheDisplayEvenIfStillHeld) {
   ASSERT_EQ(ref.get(), held.get());
 
   switch (GetParam()) {
-    case Removal::Itself: held->removeSelf(); break;
-    case Removal::Grandparent: outer->removeSelf(); break;
-    case Removal::ParentCleared: inner->clear(); break;
+    case Removal::Itself:
+      held->removeSelf();
+      break;
+    case Removal::Grandparent:
+      outer->removeSelf();
+      break;
+    case Removal::ParentCleared:
+      inner->clear();
+      break;
   }
   EXPECT_TRUE(held->removed());
   EXPECT_FALSE(ref);
@@ -170,12 +176,9 @@ TEST(StageDrawList, ListsVisibleThingsBottomToTop) {
   for (const auto& c : list) got.push_back({c.kind, c.source, c.cx, c.cy, c.w, c.h, c.alpha});
   using K = DrawCommand::Kind;
   const std::vector<Drawn> expected = {
-      {K::Image, "arrow.png", 15, 20, -40, 60, 0.5},
-      {K::Rect, "", 10, 20, 100, 40, 0.5},
-      {K::Image, "btn.png", 40, 40, 60, 40, 0.2},
-      {K::Text, "Hello", 10, 120, 0, 0, 0.5},
-      {K::Image, "bg.png", 10, 20, 640, 960, 0.5},
-      {K::Image, "banner.png", 0, 25, 320, 50, 1},
+      {K::Image, "arrow.png", 15, 20, -40, 60, 0.5}, {K::Rect, "", 10, 20, 100, 40, 0.5},
+      {K::Image, "btn.png", 40, 40, 60, 40, 0.2},    {K::Text, "Hello", 10, 120, 0, 0, 0.5},
+      {K::Image, "bg.png", 10, 20, 640, 960, 0.5},   {K::Image, "banner.png", 0, 25, 320, 50, 1},
   };
   EXPECT_EQ(got, expected);
   ASSERT_EQ(list.size(), expected.size());

@@ -16,7 +16,7 @@ namespace engine {
 namespace {
 
 class Sched : public ::testing::Test {
-protected:
+ protected:
   /// Records "label@now" so a test can see both what ran and when.
   std::function<void()> mark(const std::string& label) {
     return [this, label] { log.push_back(label + "@" + std::to_string(clock.now())); };
@@ -60,7 +60,7 @@ std::vector<std::string> runInSteps(Millis step) {
 TEST(SchedulerStepping, TimersFireAtTheirMillisecondHoweverTimeIsStepped) {
   const auto once = runInSteps(2500);
   const std::vector<std::string> expected = {
-      "a@1 x=0.100000",     "b@17 x=1.700000",    "c@17 x=1.700000",    "d@499 x=49.900000",
+      "a@1 x=0.100000",       "b@17 x=1.700000",     "c@17 x=1.700000",    "d@499 x=49.900000",
       "d+33@532 x=53.200000", "e@1999 x=199.900000", "f@2000 x=200.000000"};
   EXPECT_EQ(once, expected);
   for (Millis step : {1, 3, 16, 17, 250, 1999}) {
@@ -137,12 +137,18 @@ TEST_F(Sched, CancelledTimersAndTweensDoNothingAndStaleHandlesAreHarmless) {
 enum class Removal { Itself, ParentGroup, ParentCleared };
 
 class SchedRemoved : public Sched, public ::testing::WithParamInterface<Removal> {
-protected:
+ protected:
   void remove(const std::shared_ptr<Node>& n, Group& parent) {
     switch (GetParam()) {
-      case Removal::Itself: n->removeSelf(); break;
-      case Removal::ParentGroup: parent.removeSelf(); break;
-      case Removal::ParentCleared: parent.clear(); break;
+      case Removal::Itself:
+        n->removeSelf();
+        break;
+      case Removal::ParentGroup:
+        parent.removeSelf();
+        break;
+      case Removal::ParentCleared:
+        parent.clear();
+        break;
     }
   }
 };
@@ -204,7 +210,9 @@ struct Reentry {
   std::vector<std::string> expected;
 };
 
-void PrintTo(const Reentry& r, std::ostream* os) { *os << r.name; }
+void PrintTo(const Reentry& r, std::ostream* os) {
+  *os << r.name;
+}
 
 class SchedReentry : public ::testing::TestWithParam<Reentry> {};
 
@@ -239,8 +247,8 @@ const Reentry kReentries[] = {
      [](Scheduler& c, std::vector<std::string>& log, std::shared_ptr<Group>& root) {
        auto victim = std::make_shared<TweenHandle>();
        c.after(100, [&c, victim] { c.cancel(*victim); });
-       *victim = c.tween(root->add<Node>(NodeKind::Image), {.x = 1, .time = 100},
-                         note(c, log, "victim"));
+       *victim =
+           c.tween(root->add<Node>(NodeKind::Image), {.x = 1, .time = 100}, note(c, log, "victim"));
      },
      {}},
     {"SchedulesATimerForNow",
@@ -295,8 +303,8 @@ TEST_F(Sched, SettleRunsAfterEveryCallback) {
   clock.after(5, mark("gone"), root->add<Node>(NodeKind::Image));
   root->children().back()->removeSelf();  // its timer never runs, so nothing to settle
   clock.advanceTo(100);
-  EXPECT_EQ(log, (std::vector<std::string>{"t1@10", "settle", "t2@10", "settle", "tween@20",
-                                           "settle"}));
+  EXPECT_EQ(log,
+            (std::vector<std::string>{"t1@10", "settle", "t2@10", "settle", "tween@20", "settle"}));
 }
 
 // ---- easing ---------------------------------------------------------------------------------
@@ -307,10 +315,11 @@ TEST(Easing, CurvesAtTheirKeyPoints) {
     double t, expected;
   };
   const Case cases[] = {
-      {Easing::Linear, 0, 0},        {Easing::Linear, 0.25, 0.25},     {Easing::Linear, 0.5, 0.5},
-      {Easing::Linear, 0.75, 0.75},  {Easing::Linear, 1, 1},           {Easing::InOutQuad, 0, 0},
-      {Easing::InOutQuad, 0.25, 0.125}, {Easing::InOutQuad, 0.5, 0.5}, {Easing::InOutQuad, 0.75, 0.875},
-      {Easing::InOutQuad, 1, 1},
+      {Easing::Linear, 0, 0},           {Easing::Linear, 0.25, 0.25},
+      {Easing::Linear, 0.5, 0.5},       {Easing::Linear, 0.75, 0.75},
+      {Easing::Linear, 1, 1},           {Easing::InOutQuad, 0, 0},
+      {Easing::InOutQuad, 0.25, 0.125}, {Easing::InOutQuad, 0.5, 0.5},
+      {Easing::InOutQuad, 0.75, 0.875}, {Easing::InOutQuad, 1, 1},
   };
   for (const auto& c : cases) {
     EXPECT_DOUBLE_EQ(ease(c.e, c.t), c.expected)

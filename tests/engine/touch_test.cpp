@@ -18,7 +18,7 @@ namespace engine {
 namespace {
 
 class FakeMetrics : public TextMetrics {
-public:
+ public:
   double width(std::string_view, double size, std::string_view text) override {
     return 0.5 * size * static_cast<double>(text.size());
   }
@@ -27,16 +27,20 @@ public:
 
 const char* phaseName(Phase p) {
   switch (p) {
-    case Phase::Began: return "began";
-    case Phase::Moved: return "moved";
-    case Phase::Ended: return "ended";
-    case Phase::Cancelled: return "cancelled";
+    case Phase::Began:
+      return "began";
+    case Phase::Moved:
+      return "moved";
+    case Phase::Ended:
+      return "ended";
+    case Phase::Cancelled:
+      return "cancelled";
   }
   return "?";
 }
 
 class Touch : public ::testing::Test {
-protected:
+ protected:
   /// A 100 x 100 button with its top-left corner at (left, top) that logs "name:phase".
   std::shared_ptr<ImageButton> button(Group& g, const std::string& name, double left = 0,
                                       double top = 0, std::function<void(Phase)> also = {}) {
@@ -82,7 +86,9 @@ struct Cover {
   std::function<void(Group&)> add;
 };
 
-void PrintTo(const Cover& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const Cover& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class TouchPassesThrough : public Touch, public ::testing::WithParamInterface<Cover> {};
 
@@ -96,21 +102,25 @@ TEST_P(TouchPassesThrough, ToTheButtonBeneath) {
 const Cover kCovers[] = {
     {"DisabledButton",
      [](Group& g) {
-       g.add<ImageButton>("x.png", 0, 0, 100, 100, [](Phase) { ADD_FAILURE() << "disabled got a touch"; })
-           ->enabled = false;
+       g.add<ImageButton>("x.png", 0, 0, 100, 100, [](Phase) {
+          ADD_FAILURE() << "disabled got a touch";
+        })->enabled = false;
      }},
     {"HiddenButton",
      [](Group& g) {
-       g.add<ImageButton>("x.png", 0, 0, 100, 100, [](Phase) { ADD_FAILURE() << "hidden got a touch"; })
-           ->visible = false;
+       g.add<ImageButton>("x.png", 0, 0, 100, 100, [](Phase) {
+          ADD_FAILURE() << "hidden got a touch";
+        })->visible = false;
      }},
     {"ButtonInHiddenGroup",
      [](Group& g) {
        auto h = g.add<Group>();
        h->visible = false;
-       h->add<ImageButton>("x.png", 0, 0, 100, 100, [](Phase) { ADD_FAILURE() << "hidden got a touch"; });
+       h->add<ImageButton>("x.png", 0, 0, 100, 100,
+                           [](Phase) { ADD_FAILURE() << "hidden got a touch"; });
      }},
-    {"ButtonWithoutHandler", [](Group& g) { g.add<ImageButton>("x.png", 0, 0, 100, 100, nullptr); }},
+    {"ButtonWithoutHandler",
+     [](Group& g) { g.add<ImageButton>("x.png", 0, 0, 100, 100, nullptr); }},
     {"Image", [](Group& g) { g.add<Image>("x.png", 500, 500)->x = 50; }},
     {"Text", [](Group& g) { g.add<Text>("big words here", "font", 200, Color{})->x = 50; }},
     {"TextBox", [](Group& g) { g.add<TextBox>("big words here", "font", 200, Color{}, 500); }},
@@ -127,9 +137,9 @@ TEST_F(Touch, OnlyTheButtonThatTookThePressGetsTheRelease) {
   };
   const Case cases[] = {
       {50, 50, {"a:began", "a:ended"}},
-      {99, 1, {"a:began", "a:ended"}},          // still on its edge
-      {500, 500, {"a:began", "a:cancelled"}},   // nothing there
-      {250, 50, {"a:began", "a:cancelled"}},    // over b, which gets nothing
+      {99, 1, {"a:began", "a:ended"}},         // still on its edge
+      {500, 500, {"a:began", "a:cancelled"}},  // nothing there
+      {250, 50, {"a:began", "a:cancelled"}},   // over b, which gets nothing
   };
   button(*screen, "a");
   button(*screen, "b", 200, 0);
@@ -157,12 +167,14 @@ struct Gone {
   std::function<void(ImageButton&, Group&)> change;
 };
 
-void PrintTo(const Gone& g, std::ostream* os) { *os << g.name; }
+void PrintTo(const Gone& g, std::ostream* os) {
+  *os << g.name;
+}
 
 class TouchReleaseLost : public Touch, public ::testing::WithParamInterface<Gone> {};
 
 TEST_P(TouchReleaseLost, WhenTheButtonGoesBetweenPressAndRelease) {
-  auto a = button(*screen, "a");  // held here too: the release must be lost all the same
+  auto a = button(*screen, "a");       // held here too: the release must be lost all the same
   button(stage.screens(), "beneath");  // the spot is not left empty
   screen->toFront();
   touch.down(50, 50);
@@ -240,8 +252,8 @@ TEST_F(Touch, SettleRunsAfterEveryHandler) {
   touch.up(500, 500);
   touch.down(500, 500);  // no button: no handler, nothing to settle
   touch.up(500, 500);
-  EXPECT_EQ(log, (std::vector<std::string>{"a:began", "settle", "a:moved", "settle",
-                                           "a:cancelled", "settle"}));
+  EXPECT_EQ(log, (std::vector<std::string>{"a:began", "settle", "a:moved", "settle", "a:cancelled",
+                                           "settle"}));
 }
 
 }  // namespace

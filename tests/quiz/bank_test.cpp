@@ -1,8 +1,8 @@
 // The question bank: the shipped file, its rules, and how its texts fit the screen.
+#include <sys/wait.h>
 #include <cstdio>
 #include <fstream>
 #include <nlohmann/json.hpp>
-#include <sys/wait.h>
 
 #include "app/game.hpp"
 #include "engine/backend/sdl/fonts.hpp"
@@ -42,8 +42,11 @@ TEST(Bank, TheShippedFileKeepsEveryRule) {
 }
 
 TEST(Bank, PortraitAndLevelLabelFollowTheNumber) {
-  const std::pair<int, const char*> portraits[] = {
-      {1, "quillo1.jpg"}, {4, "quillo4.jpg"}, {5, "quillo1.jpg"}, {7, "quillo3.jpg"}, {50, "quillo2.jpg"}};
+  const std::pair<int, const char*> portraits[] = {{1, "quillo1.jpg"},
+                                                   {4, "quillo4.jpg"},
+                                                   {5, "quillo1.jpg"},
+                                                   {7, "quillo3.jpg"},
+                                                   {50, "quillo2.jpg"}};
   for (auto [n, file] : portraits) EXPECT_EQ(QuestionBank::portraitFor(n), file) << n;
   EXPECT_EQ(QuestionBank::levelLabelFor(1), "1/50");
   EXPECT_EQ(QuestionBank::levelLabelFor(50), "50/50");
@@ -90,7 +93,8 @@ TEST(Bank, TheFontsCoverEveryCharacterShown) {
       EXPECT_TRUE(TTF_GlyphIsProvided32(fonts.get(kMarkerFelt, 40), cp)) << "U+" << std::hex << cp;
     }
   }
-  EXPECT_TRUE(TTF_GlyphIsProvided32(fonts.get(kChalkduster, 40), 0x2019));  // a praise line's apostrophe
+  EXPECT_TRUE(
+      TTF_GlyphIsProvided32(fonts.get(kChalkduster, 40), 0x2019));  // a praise line's apostrophe
 }
 
 struct Broken {
@@ -114,15 +118,17 @@ TEST_P(BrokenBank, NamesTheEntryAndTheField) {
     QuestionBank::parse(brokenText(GetParam()), "questions.json");
     FAIL() << "accepted";
   } catch (const BankError& e) {
-    EXPECT_EQ(std::string(e.what()).rfind("questions.json: " + GetParam().expected, 0), 0u) << e.what();
+    EXPECT_EQ(std::string(e.what()).rfind("questions.json: " + GetParam().expected, 0), 0u)
+        << e.what();
   }
 }
 
 TEST_P(BrokenBank, StopsTheGameWithOneLineAndStatusTwo) {
   TempDir assets;
   std::ofstream(assets.path() / "questions.json") << brokenText(GetParam());
-  const std::string cmd = std::string(ZORELLE_BINARY) + " --headless --assets " + assets.path().string() +
-                          " --data-dir " + (assets.path() / "data").string() + " 2>&1 >/dev/null";
+  const std::string cmd = std::string(ZORELLE_BINARY) + " --headless --assets " +
+                          assets.path().string() + " --data-dir " +
+                          (assets.path() / "data").string() + " 2>&1 >/dev/null";
   FILE* p = popen(cmd.c_str(), "r");
   ASSERT_NE(p, nullptr);
   std::string err;
@@ -136,8 +142,10 @@ TEST_P(BrokenBank, StopsTheGameWithOneLineAndStatusTwo) {
 INSTANTIATE_TEST_SUITE_P(
     Fixtures, BrokenBank,
     ::testing::Values(
-        Broken{"missing_entry", [](auto& j) { j.erase(j.begin() + 20); }, "holds 49 entries, not 50"},
-        Broken{"duplicate_number", [](auto& j) { j[11]["number"] = 11; }, "entry 12: number: 11 stands in place 12"},
+        Broken{"missing_entry", [](auto& j) { j.erase(j.begin() + 20); },
+               "holds 49 entries, not 50"},
+        Broken{"duplicate_number", [](auto& j) { j[11]["number"] = 11; },
+               "entry 12: number: 11 stands in place 12"},
         Broken{"removed_is_right", [](auto& j) { j[6]["removedAnswer"] = j[6]["rightAnswer"]; },
                "entry 7: removedAnswer: is the right answer"},
         Broken{"empty_text", [](auto& j) { j[29]["hintText"] = ""; }, "entry 30: hintText: empty"},

@@ -107,8 +107,8 @@ TEST(CrashSafety, LifelineBoxesSurviveKillsAtRandomMoments) {
   TempDir tmp;
   const fs::path dir = tmp.path() / "boxes";
 
-  void* mem = ::mmap(nullptr, sizeof(Shared), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS,
-                     -1, 0);
+  void* mem =
+      ::mmap(nullptr, sizeof(Shared), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
   ASSERT_NE(mem, MAP_FAILED);
   struct Unmap {
     void* p;
@@ -170,8 +170,8 @@ TEST(CrashSafety, LifelineBoxesSurviveKillsAtRandomMoments) {
       const int got = onDisk(dir, kBoxes[b]);
       const int done = sh.completed[b], flying = sh.inflight[b];
       ASSERT_TRUE(got == done || (flying != kNone && got == flying))
-          << "run " << run << ", box " << kBoxes[b] << ": reads " << got << ", last saved "
-          << done << ", being saved " << flying << " (" << kNone << ": none)";
+          << "run " << run << ", box " << kBoxes[b] << ": reads " << got << ", last saved " << done
+          << ", being saved " << flying << " (" << kNone << ": none)";
     }
   }
   // The child's bookkeeping must have seen real saves, or the check above proved nothing.

@@ -7,7 +7,7 @@ namespace zorelle::test {
 namespace {
 
 class Stock : public GameTest {
-protected:
+ protected:
   void writeFile(const std::string& box, const std::string& content) {
     std::ofstream(dataDir() / (box + ".json"), std::ios::binary) << content;
   }
@@ -27,7 +27,8 @@ TEST_F(Stock, FirstRunStartsWithFiveOfEachAndSavesThem) {
   EXPECT_EQ(s().Removes, 5);
   EXPECT_EQ(s().Hints, 5);
   for (const char* box : {"skips", "removes", "hints"}) EXPECT_EQ(boxOnDisk(box), 5) << box;
-  EXPECT_EQ(stores(), (std::vector<std::string>{"skips skips 5", "removes removes 5", "hints hints 5"}));
+  EXPECT_EQ(stores(),
+            (std::vector<std::string>{"skips skips 5", "removes removes 5", "hints hints 5"}));
   EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + 4),
             (std::vector<std::string>{"Skips: none", "Removes: none", "Hints: none",
                                       "trace: store skips skips 5"}));
@@ -81,7 +82,8 @@ TEST_F(Stock, RefillAfterAMixSetsAllToFive) {
   downOn("skip");
   lines.clear();
   tapOn("play");
-  EXPECT_EQ(stores(), (std::vector<std::string>{"skips skips 5", "removes removes 5", "hints hints 5"}));
+  EXPECT_EQ(stores(),
+            (std::vector<std::string>{"skips skips 5", "removes removes 5", "hints hints 5"}));
   for (const char* box : {"skips", "removes", "hints"}) EXPECT_EQ(boxOnDisk(box), 5) << box;
   EXPECT_EQ(s().Skips + s().Removes + s().Hints, 15);
 }
@@ -125,9 +127,8 @@ TEST_F(Stock, AnUnwritableDataFolderLeavesTheGamePlayable) {
   std::vector<std::string> seen;
   o.listener = [&](std::string_view l) { seen.emplace_back(l); };
   HeadlessGame run(o);
-  const auto diagnostics = std::count_if(seen.begin(), seen.end(), [](const std::string& l) {
-    return l.rfind("storage: ", 0) == 0;
-  });
+  const auto diagnostics = std::count_if(
+      seen.begin(), seen.end(), [](const std::string& l) { return l.rfind("storage: ", 0) == 0; });
   EXPECT_EQ(diagnostics, 1);
   auto& st = run.game().state();
   EXPECT_EQ(st.Skips, 5);

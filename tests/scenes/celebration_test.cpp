@@ -7,7 +7,7 @@ namespace zorelle::test {
 namespace {
 
 class Celebration : public GameTest {
-protected:
+ protected:
   void SetUp() override { start(); }
   /// Right answers all the way through question n, stopping on its celebration.
   void celebrate(int n) {

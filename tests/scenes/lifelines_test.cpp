@@ -5,7 +5,7 @@ namespace zorelle::test {
 namespace {
 
 class Lifelines : public GameTest {
-protected:
+ protected:
   void SetUp() override { start(); }
   const QuestionEntry& entry() { return game().bank.entry(*game().state().level); }
   std::string label(const char* name) { return find<engine::Text>(name)->text; }
@@ -86,7 +86,8 @@ TEST_F(Lifelines, RedTintOutlivesTheOverlay) {
   tapOn("answer" + std::to_string(wrong));
   downOn("hint");
   EXPECT_EQ(find("shade"), nullptr);
-  EXPECT_EQ(find<engine::ImageButton>("answer" + std::to_string(wrong))->tint, (engine::Color{1, 0, 0}));
+  EXPECT_EQ(find<engine::ImageButton>("answer" + std::to_string(wrong))->tint,
+            (engine::Color{1, 0, 0}));
 }
 
 TEST_F(Lifelines, HintShowsTheClueOnTopAndLeavesTheAnswersAlone) {
@@ -98,7 +99,8 @@ TEST_F(Lifelines, HintShowsTheClueOnTopAndLeavesTheAnswersAlone) {
   EXPECT_EQ(names().back(), "hintText");
   EXPECT_EQ(label("hintNumberText"), "4");
   EXPECT_EQ(find("hint"), nullptr);
-  for (int k = 1; k <= 4; ++k) EXPECT_TRUE(find<engine::ImageButton>("answer" + std::to_string(k))->enabled);
+  for (int k = 1; k <= 4; ++k)
+    EXPECT_TRUE(find<engine::ImageButton>("answer" + std::to_string(k))->enabled);
 }
 
 TEST_F(Lifelines, HintSitsAtItsEntrysOffset) {

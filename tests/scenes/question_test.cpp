@@ -5,7 +5,7 @@ namespace zorelle::test {
 namespace {
 
 class Question : public GameTest {
-protected:
+ protected:
   void SetUp() override { start(); }
   const QuestionEntry& entry() { return game().bank.entry(*game().state().level); }
   int wrong() {
@@ -14,7 +14,9 @@ protected:
     }
     return 0;
   }
-  engine::ImageButton* answer(int k) { return find<engine::ImageButton>("answer" + std::to_string(k)); }
+  engine::ImageButton* answer(int k) {
+    return find<engine::ImageButton>("answer" + std::to_string(k));
+  }
 };
 
 TEST_F(Question, EntrySevenShowsItsLabelPortraitAndLevel) {
@@ -27,11 +29,11 @@ TEST_F(Question, EntrySevenShowsItsLabelPortraitAndLevel) {
 
 TEST_F(Question, ObjectsInDrawingOrder) {
   playTo(1);
-  EXPECT_EQ(names(), (std::vector<std::string>{"background", "portrait", "levelLabel", "prompt",
-                                               "answer1", "answer1Text", "answer2", "answer2Text",
-                                               "answer3", "answer3Text", "answer4", "answer4Text",
-                                               "skip", "skipNumberText", "remove", "removeNumberText",
-                                               "hint", "hintNumberText"}));
+  EXPECT_EQ(names(),
+            (std::vector<std::string>{
+                "background", "portrait", "levelLabel", "prompt", "answer1", "answer1Text",
+                "answer2", "answer2Text", "answer3", "answer3Text", "answer4", "answer4Text",
+                "skip", "skipNumberText", "remove", "removeNumberText", "hint", "hintNumberText"}));
   auto* prompt = find<engine::TextBox>("prompt");
   EXPECT_EQ(prompt->text, entry().prompt);
   EXPECT_DOUBLE_EQ(prompt->size, entry().promptSize);
@@ -70,7 +72,9 @@ TEST_F(Question, OverlayLiesUnderTheLifelinesAndOverEverythingElse) {
   tapOn("hint");
   tapOn("answer" + std::to_string(wrong()));
   auto n = names();
-  const auto at = [&](const std::string& s) { return std::find(n.begin(), n.end(), s) - n.begin(); };
+  const auto at = [&](const std::string& s) {
+    return std::find(n.begin(), n.end(), s) - n.begin();
+  };
   EXPECT_LT(at("hintText"), at("shade"));
   EXPECT_LT(at("answer4Text"), at("shade"));
   EXPECT_EQ(std::vector<std::string>(n.end() - 7, n.end()),

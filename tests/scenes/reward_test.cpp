@@ -6,12 +6,14 @@ namespace zorelle::test {
 namespace {
 
 class Reward : public GameTest {
-protected:
+ protected:
   void SetUp() override {
     start();
     game().state().Skips = 0;
   }
-  bool answerEnabled(int k) { return find<engine::ImageButton>("answer" + std::to_string(k))->enabled; }
+  bool answerEnabled(int k) {
+    return find<engine::ImageButton>("answer" + std::to_string(k))->enabled;
+  }
 };
 
 TEST_F(Reward, OpensAboveTheQuestionWithItsObjects) {

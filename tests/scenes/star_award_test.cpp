@@ -8,7 +8,7 @@ namespace zorelle::test {
 namespace {
 
 class Stars : public GameTest {
-protected:
+ protected:
   void SetUp() override {
     start();
     playTo(1);
@@ -39,8 +39,8 @@ TEST_F(Stars, NineObjectsStartInTheirPlaces) {
   const auto first = std::find(n.begin(), n.end(), "outline1");
   ASSERT_NE(first, n.end());
   EXPECT_EQ(std::vector<std::string>(first, first + 9),
-            (std::vector<std::string>{"outline1", "outline2", "outline3", "star1", "flash1", "star2",
-                                      "flash2", "star3", "flash3"}));
+            (std::vector<std::string>{"outline1", "outline2", "outline3", "star1", "flash1",
+                                      "star2", "flash2", "star3", "flash3"}));
   EXPECT_DOUBLE_EQ(img("star1")->x, -100);
   EXPECT_DOUBLE_EQ(img("star1")->y, game().h + 100);
   EXPECT_DOUBLE_EQ(img("star2")->y, game().h + 320);

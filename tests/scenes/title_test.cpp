@@ -62,8 +62,10 @@ TEST_F(Title, ShareButtonsOpenTheComposersWithTheInvitation) {
     lines.clear();
     tapOn("email");
     tapOn("text");
-    EXPECT_TRUE(sawLine("trace: mail to=\"\" subject=\"You think you know Zorelle?\" body=\"Are you a "
-                        "Zorelle fan?, iTunes- " + link + "\" attach=\"Screenshot.png\""));
+    EXPECT_TRUE(
+        sawLine("trace: mail to=\"\" subject=\"You think you know Zorelle?\" body=\"Are you a "
+                "Zorelle fan?, iTunes- " +
+                link + "\" attach=\"Screenshot.png\""));
     EXPECT_TRUE(sawLine("trace: sms body=\"You think you know Zorelle?, iTunes-  " + link + "\""));
     EXPECT_TRUE(sawLine("trace: open " + engine::mailtoUrl(inviteMail(link))));
     EXPECT_EQ(countLines("trace: sound click"), 2);

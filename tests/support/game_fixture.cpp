@@ -89,8 +89,8 @@ bool GameTest::sawLine(const std::string& line) const {
 }
 
 int GameTest::countLines(const std::string& prefix) const {
-  return static_cast<int>(std::count_if(lines.begin(), lines.end(),
-                                        [&](const std::string& l) { return l.rfind(prefix, 0) == 0; }));
+  return static_cast<int>(std::count_if(
+      lines.begin(), lines.end(), [&](const std::string& l) { return l.rfind(prefix, 0) == 0; }));
 }
 
 std::optional<std::int64_t> GameTest::boxOnDisk(const std::string& box) {

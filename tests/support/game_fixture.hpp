@@ -12,21 +12,21 @@ namespace zorelle::test {
 
 /// A fresh folder under the system's temp folder, removed with the object.
 class TempDir {
-public:
+ public:
   TempDir();
   ~TempDir();
   TempDir(const TempDir&) = delete;
   TempDir& operator=(const TempDir&) = delete;
   const std::filesystem::path& path() const { return path_; }
 
-private:
+ private:
   std::filesystem::path path_;
 };
 
 /// Starts the real game on the headless backend with its own data folder, and reads back
 /// what it shows, plays, stores and prints.
 class GameTest : public ::testing::Test {
-protected:
+ protected:
   /// Starts (or restarts, keeping the data folder) the game on a screen of this pixel size.
   void start(int pixelW = 750, int pixelH = 1334, std::uint64_t seed = 1);
 

@@ -24,8 +24,8 @@ void Reward::pay(const AnswerButtons& answers) {
   auto play = addButton(*group, "play", "template.png", w / 2 - 200, h / 2 - 25, 400, 120,
                         [this](engine::Phase p) { buy(p); });
   addText(*group, "playText", "Play", play->x, play->y, kMarkerFelt, 75, kDarkGreen);
-  auto cancelButton = addButton(*group, "cancel", "template.png", w / 2 - 200, h / 2 + 245, 400, 120,
-                                [this](engine::Phase p) { cancel(p); });
+  auto cancelButton = addButton(*group, "cancel", "template.png", w / 2 - 200, h / 2 + 245, 400,
+                                120, [this](engine::Phase p) { cancel(p); });
   addText(*group, "cancelText", "Cancel", cancelButton->x, cancelButton->y, kMarkerFelt, 75, kRed);
 }
 

@@ -16,7 +16,7 @@ using AnswerButtons = std::array<engine::Ref<engine::ImageButton>, 4>;
 /// The out-of-lifelines dialog: an overlay above the question screen that offers to start
 /// again with every lifeline refilled (Play) or to go back to the question (Cancel).
 class Reward {
-public:
+ public:
   explicit Reward(Game& game) : game_(game) {}
 
   /// Opens the dialog over the current screen and disables the given answers. At most one
@@ -26,7 +26,7 @@ public:
 
   static constexpr const char* kMessage = "You are down to Zero!  Start Again?...";
 
-private:
+ private:
   void buy(engine::Phase p);
   void cancel(engine::Phase p);
   /// Refills every lifeline and starts again from the title screen.

@@ -8,7 +8,7 @@ namespace engine {
 /// The advert service. No advert network is reachable from a desktop, so this layer records
 /// the requests (and traces them); the game never waits for or looks at an outcome.
 class Adverts {
-public:
+ public:
   explicit Adverts(Console& console) : console_(console) {}
 
   void init(const std::string& provider, const std::string& appId);
@@ -19,7 +19,7 @@ public:
   const std::string& appId() const { return appId_; }
   int shown() const { return shown_; }
 
-private:
+ private:
   Console& console_;
   std::string provider_, appId_;
   int shown_ = 0;

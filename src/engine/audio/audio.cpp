@@ -41,7 +41,8 @@ void Audio::play(SoundId s) {
   const int n = freeChannel();
   auto& c = channels_[static_cast<std::size_t>(n - 1)];
   const auto& snd = sounds_[static_cast<std::size_t>(s.index)];
-  c = Channel{s, clock_.now(), clock_.now() + snd.length.value_or(kUnknownLength), c.volume, {}, {}};
+  c = Channel{s,        clock_.now(), clock_.now() + snd.length.value_or(kUnknownLength),
+              c.volume, {},           {}};
   played_.push_back(snd.name);
   console_.trace("sound " + snd.name);
   // The mixer itself picks among its unreserved channels.

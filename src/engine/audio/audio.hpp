@@ -17,7 +17,7 @@ struct SoundId {
 
 /// What actually makes noise: SDL_mixer in a window, nothing in headless mode.
 class AudioDevice {
-public:
+ public:
   virtual ~AudioDevice() = default;
   /// Loads a file; returns its length in ms, or nothing if it could not be loaded.
   virtual std::optional<Millis> load(int index, const std::string& path) = 0;
@@ -32,7 +32,7 @@ public:
 /// Sound channels 1 to 32. Numbered plays use 1 to 16, which free-channel plays never take,
 /// so a sound a screen placed on its own channel is never cut off by a click.
 class Audio {
-public:
+ public:
   static constexpr int kChannels = 32;
   static constexpr int kReserved = 16;
 
@@ -61,13 +61,15 @@ public:
   bool playing(int n) const;
   /// Every play so far, by sound name, for tests and the monkey.
   const std::vector<std::string>& played() const { return played_; }
-  const std::string& name(SoundId s) const { return sounds_.at(static_cast<std::size_t>(s.index)).name; }
+  const std::string& name(SoundId s) const {
+    return sounds_.at(static_cast<std::size_t>(s.index)).name;
+  }
 
   /// Pauses everything while the window is in the background.
   void pauseAll(bool paused);
   bool paused() const { return paused_; }
 
-private:
+ private:
   struct Sound {
     std::string name;
     std::optional<Millis> length;

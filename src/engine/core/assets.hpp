@@ -7,7 +7,7 @@ namespace engine {
 /// Finds asset files by name. With hiRes on, "name@2x.ext" is taken where it exists; the base
 /// file serves otherwise.
 class AssetPaths {
-public:
+ public:
   AssetPaths(std::filesystem::path dir, bool hiRes) : dir_(std::move(dir)), hiRes_(hiRes) {}
 
   const std::filesystem::path& dir() const { return dir_; }
@@ -18,7 +18,7 @@ public:
   /// "@2x" goes right before the extension: "title.png" -> "title@2x.png".
   static std::string hiResName(const std::string& name);
 
-private:
+ private:
   std::filesystem::path dir_;
   bool hiRes_;
 };

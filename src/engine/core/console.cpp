@@ -10,7 +10,9 @@ void Console::emit(std::string_view text) {
   if (listener) listener(text);
 }
 
-void Console::line(std::string_view text) { emit(text); }
+void Console::line(std::string_view text) {
+  emit(text);
+}
 
 void Console::trace(std::string_view text) {
   if (!tracing_ && !listener) return;
@@ -29,7 +31,8 @@ void Console::warn(std::string_view text) {
 }
 
 std::string quoted(std::string_view s) {
-  return nlohmann::json(std::string(s)).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+  return nlohmann::json(std::string(s))
+      .dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
 }  // namespace engine

@@ -9,7 +9,7 @@ namespace engine {
 /// Where diagnostic lines go. Game lines always print; trace lines (platform events)
 /// print only when tracing is on. A listener sees every line that printed.
 class Console {
-public:
+ public:
   explicit Console(std::ostream* out, std::function<void(std::string_view)> l = {})
       : listener(std::move(l)), out_(out) {}
 
@@ -25,7 +25,7 @@ public:
 
   std::function<void(std::string_view)> listener;
 
-private:
+ private:
   void emit(std::string_view text);
   std::ostream* out_;
   bool tracing_ = false;

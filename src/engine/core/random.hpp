@@ -6,7 +6,7 @@ namespace engine {
 
 /// The game's one source of random draws, seeded once so that a run can be replayed.
 class Random {
-public:
+ public:
   explicit Random(std::uint64_t seed) : gen_(seed) {}
 
   /// A uniform whole number in the closed range [lo, hi].
@@ -20,7 +20,7 @@ public:
     return lo + static_cast<int>(v % span);
   }
 
-private:
+ private:
   std::mt19937_64 gen_;
 };
 

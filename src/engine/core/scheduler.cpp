@@ -21,8 +21,11 @@ void Scheduler::cancel(TimerHandle h) {
 TweenHandle Scheduler::tween(const std::shared_ptr<Node>& target, TweenTo to,
                              std::function<void()> onComplete) {
   const auto id = nextId_++;
-  Tween t{id, target, now_, now_ + std::max<Millis>(to.time, 0), to.easing, {}, {}, {}, to,
-          std::move(onComplete)};
+  Tween t{id,        target,
+          now_,      now_ + std::max<Millis>(to.time, 0),
+          to.easing, {},
+          {},        {},
+          to,        std::move(onComplete)};
   if (to.x) t.x0 = target->x;
   if (to.y) t.y0 = target->y;
   if (to.alpha) t.a0 = target->alpha;
@@ -45,7 +48,8 @@ void Scheduler::apply(Tween& t, Millis at) {
   auto n = t.target.lock();
   if (!n || n->removed()) return;
   const double span = static_cast<double>(t.end - t.start);
-  const double raw = span <= 0 ? 1.0 : std::clamp(static_cast<double>(at - t.start) / span, 0.0, 1.0);
+  const double raw =
+      span <= 0 ? 1.0 : std::clamp(static_cast<double>(at - t.start) / span, 0.0, 1.0);
   const double p = at >= t.end ? 1.0 : ease(t.easing, raw);
   auto lerp = [p](double a, double b) { return p >= 1.0 ? b : a + (b - a) * p; };
   if (t.to.x) n->x = lerp(*t.x0, *t.to.x);
@@ -69,8 +73,8 @@ bool Scheduler::animating() const {
 }
 
 std::size_t Scheduler::pendingTimers() const {
-  return static_cast<std::size_t>(
-      std::count_if(timers_.begin(), timers_.end(), [](const Timer& t) { return t.fn != nullptr; }));
+  return static_cast<std::size_t>(std::count_if(timers_.begin(), timers_.end(),
+                                                [](const Timer& t) { return t.fn != nullptr; }));
 }
 
 void Scheduler::sweep() {

@@ -34,7 +34,7 @@ struct TweenTo {
 /// The one clock, its timers and its tweens. Time moves only through advanceTo; every timer
 /// fires and every tween ends at its exact millisecond, whatever steps the caller takes.
 class Scheduler {
-public:
+ public:
   Millis now() const { return now_; }
 
   /// Calls fn once after delay. With an owner, the timer does nothing once the owner is removed.
@@ -61,7 +61,7 @@ public:
   /// changes of screen are carried out.
   std::function<void()> settle;
 
-private:
+ private:
   struct Timer {
     std::uint64_t id;
     Millis due;

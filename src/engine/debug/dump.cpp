@@ -7,7 +7,9 @@ namespace engine {
 
 namespace {
 
-nlohmann::json colorJson(const Color& c) { return {c.r, c.g, c.b}; }
+nlohmann::json colorJson(const Color& c) {
+  return {c.r, c.g, c.b};
+}
 
 template <class T>
 void textFields(const T& t, nlohmann::ordered_json& j) {

@@ -14,11 +14,11 @@ struct DrawCommand {
   double cx = 0, cy = 0;  ///< centre
   double w = 0, h = 0;    ///< drawn size; negative mirrors that axis (images)
   double alpha = 1;
-  Color color;            ///< tint (images), text colour, rectangle fill
+  Color color;  ///< tint (images), text colour, rectangle fill
   bool tinted = false;
-  std::string source;     ///< image file, or the text
+  std::string source;  ///< image file, or the text
   std::string font;
-  double size = 0;        ///< font size, or corner radius for rectangles
+  double size = 0;  ///< font size, or corner radius for rectangles
   bool operator==(const DrawCommand&) const = default;
 };
 

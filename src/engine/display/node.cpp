@@ -6,12 +6,18 @@ namespace engine {
 
 const char* kindName(NodeKind k) {
   switch (k) {
-    case NodeKind::Group: return "group";
-    case NodeKind::Image: return "image";
-    case NodeKind::Text: return "text";
-    case NodeKind::TextBox: return "textbox";
-    case NodeKind::Rect: return "rect";
-    case NodeKind::Button: return "button";
+    case NodeKind::Group:
+      return "group";
+    case NodeKind::Image:
+      return "image";
+    case NodeKind::Text:
+      return "text";
+    case NodeKind::TextBox:
+      return "textbox";
+    case NodeKind::Rect:
+      return "rect";
+    case NodeKind::Button:
+      return "button";
   }
   return "?";
 }
@@ -33,10 +39,18 @@ void Node::toFront() {
   if (parent_) parent_->raise(this);
 }
 
-double Node::worldX() const { return parent_ ? parent_->worldX() + x : x; }
-double Node::worldY() const { return parent_ ? parent_->worldY() + y : y; }
-double Node::worldAlpha() const { return parent_ ? parent_->worldAlpha() * alpha : alpha; }
-bool Node::worldVisible() const { return visible && (!parent_ || parent_->worldVisible()); }
+double Node::worldX() const {
+  return parent_ ? parent_->worldX() + x : x;
+}
+double Node::worldY() const {
+  return parent_ ? parent_->worldY() + y : y;
+}
+double Node::worldAlpha() const {
+  return parent_ ? parent_->worldAlpha() * alpha : alpha;
+}
+bool Node::worldVisible() const {
+  return visible && (!parent_ || parent_->worldVisible());
+}
 
 Group::~Group() {
   for (auto& c : children_) c->parent_ = nullptr;

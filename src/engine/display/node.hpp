@@ -17,7 +17,7 @@ const char* kindName(NodeKind k);
 /// A display object: placed by its centre, relative to its parent group. Owned by its parent;
 /// everyone else holds a Ref, which becomes empty once the node is removed.
 class Node : public std::enable_shared_from_this<Node> {
-public:
+ public:
   explicit Node(NodeKind kind) : kind_(kind) {}
   virtual ~Node() = default;
   Node(const Node&) = delete;
@@ -56,7 +56,7 @@ public:
   /// Visible itself and inside visible groups.
   bool worldVisible() const;
 
-private:
+ private:
   friend class Group;
   void markRemoved();
 
@@ -68,7 +68,7 @@ private:
 
 /// A group: an ordered list of children, drawn first to last (last on top).
 class Group : public Node {
-public:
+ public:
   Group() : Node(NodeKind::Group) {}
   ~Group() override;
 
@@ -85,7 +85,7 @@ public:
   /// Removes every child.
   void clear();
 
-private:
+ private:
   friend class Node;
   void detach(Node* child);
   void raise(Node* child);

@@ -9,7 +9,7 @@ namespace engine {
 
 /// An image file drawn stretched to a size in content units.
 class Image : public Node {
-public:
+ public:
   Image(std::string file, double w, double h) : Image(NodeKind::Image, std::move(file), w, h) {}
 
   std::string file;
@@ -17,14 +17,14 @@ public:
   /// Multiplies the image's colours; none means untinted.
   std::optional<Color> tint;
 
-protected:
+ protected:
   Image(NodeKind k, std::string f, double w, double h)
       : Node(k), file(std::move(f)), width(w), height(h) {}
 };
 
 /// A one-line text centred on its position.
 class Text : public Node {
-public:
+ public:
   Text(std::string t, std::string f, double s, Color c)
       : Node(NodeKind::Text), text(std::move(t)), font(std::move(f)), size(s), color(c) {}
   std::string text;
@@ -36,9 +36,13 @@ public:
 /// A text wrapped to a fixed width, every line centred; its height follows the line count
 /// and grows equally up and down from its centre.
 class TextBox : public Node {
-public:
+ public:
   TextBox(std::string t, std::string f, double s, Color c, double w)
-      : Node(NodeKind::TextBox), text(std::move(t)), font(std::move(f)), size(s), color(c),
+      : Node(NodeKind::TextBox),
+        text(std::move(t)),
+        font(std::move(f)),
+        size(s),
+        color(c),
         width(w) {}
   std::string text;
   std::string font;
@@ -49,7 +53,7 @@ public:
 
 /// A filled rectangle with rounded corners.
 class RoundedRect : public Node {
-public:
+ public:
   RoundedRect(double w, double h, double r, Color fill)
       : Node(NodeKind::Rect), width(w), height(h), radius(r), fill(fill) {}
   double width, height, radius;
@@ -61,7 +65,7 @@ enum class Phase { Began, Moved, Ended, Cancelled };
 
 /// An image that takes touches. A disabled button receives none at all.
 class ImageButton : public Image {
-public:
+ public:
   using Handler = std::function<void(Phase)>;
   /// Placed by its left and top edges, as buttons are laid out.
   ImageButton(std::string file, double left, double top, double w, double h, Handler handler)

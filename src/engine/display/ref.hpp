@@ -7,7 +7,7 @@ namespace engine {
 /// (or a group holding it) is removed, whoever else still points at it.
 template <class T>
 class Ref {
-public:
+ public:
   Ref() = default;
   Ref(const std::shared_ptr<T>& p) : p_(p) {}  // NOLINT: handles convert from new objects
 
@@ -21,7 +21,7 @@ public:
   T* operator->() const { return get(); }
   void reset() { p_.reset(); }
 
-private:
+ private:
   std::weak_ptr<T> p_;
 };
 

@@ -53,7 +53,8 @@ Stage::Extent Stage::extent(const Node& n) {
     }
     case NodeKind::Text: {
       auto& t = static_cast<const Text&>(n);
-      return {metrics_.width(t.font, t.size, t.text) * sx, metrics_.lineHeight(t.font, t.size) * sy};
+      return {metrics_.width(t.font, t.size, t.text) * sx,
+              metrics_.lineHeight(t.font, t.size) * sy};
     }
     case NodeKind::TextBox: {
       auto& t = static_cast<const TextBox&>(n);
@@ -83,7 +84,8 @@ void Stage::collect(const Node& n, double ox, double oy, double alpha, DrawList&
   c.alpha = a;
   switch (n.kind()) {
     case NodeKind::Group:
-      for (const auto& child : static_cast<const Group&>(n).children()) collect(*child, cx, cy, a, out);
+      for (const auto& child : static_cast<const Group&>(n).children())
+        collect(*child, cx, cy, a, out);
       return;
     case NodeKind::Image:
     case NodeKind::Button: {

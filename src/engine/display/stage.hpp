@@ -9,7 +9,7 @@ namespace engine {
 
 /// The root of the display: a layer of screens with the overlays above every screen.
 class Stage {
-public:
+ public:
   Stage(double width, double height, TextMetrics& metrics);
 
   double width() const { return width_; }
@@ -35,7 +35,7 @@ public:
   /// The wrapped lines of a text box.
   std::vector<std::string> lines(const TextBox& box);
 
-private:
+ private:
   void collect(const Node& n, double ox, double oy, double alpha, DrawList& out);
 
   double width_, height_;

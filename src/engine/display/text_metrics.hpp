@@ -8,7 +8,7 @@ namespace engine {
 /// Measures texts in content units for a font name and size; the backend answers from the
 /// real font files, so layout and drawing agree.
 class TextMetrics {
-public:
+ public:
   virtual ~TextMetrics() = default;
   /// Width of one line of text.
   virtual double width(std::string_view font, double size, std::string_view text) = 0;

@@ -10,7 +10,7 @@ namespace engine {
 /// it, which claims the touch: it alone gets the moves and the release, and the release counts
 /// (Ended) only over the button; elsewhere it arrives as Cancelled.
 class TouchInput {
-public:
+ public:
   explicit TouchInput(Stage& stage) : stage_(stage) {}
 
   void down(double x, double y);
@@ -22,7 +22,7 @@ public:
   /// Called after every handler has returned.
   std::function<void()> settle;
 
-private:
+ private:
   void deliver(const std::shared_ptr<ImageButton>& b, Phase p);
   Stage& stage_;
   Ref<ImageButton> claimed_;

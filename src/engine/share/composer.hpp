@@ -9,7 +9,7 @@ namespace engine {
 
 /// Hands a URL to the system (a mail or messaging program); the result is not examined.
 class UrlOpener {
-public:
+ public:
   virtual ~UrlOpener() = default;
   virtual void open(const std::string& url) = 0;
 };
@@ -37,12 +37,12 @@ std::string smsUrl(const std::vector<std::string>& to, std::string_view body);
 
 /// The mail and text-message composers: on a desktop they open through mailto: and sms: URLs.
 class Composer {
-public:
+ public:
   Composer(Console& console, UrlOpener* opener) : console_(console), opener_(opener) {}
   void mail(const MailMessage& m);
   void sms(std::string_view body);
 
-private:
+ private:
   void open(const std::string& url);
   Console& console_;
   UrlOpener* opener_;

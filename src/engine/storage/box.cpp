@@ -90,7 +90,9 @@ std::optional<std::int64_t> Box::get(const std::string& key) const {
   return it->second;
 }
 
-void Box::set(const std::string& key, std::int64_t value) { values_[key] = value; }
+void Box::set(const std::string& key, std::int64_t value) {
+  values_[key] = value;
+}
 
 bool Box::save() {
   for (const auto& [key, value] : values_) {
@@ -112,7 +114,8 @@ bool Box::save() {
   const int err = errno;
   ::close(fd);
   if (!written || ::rename(tmp.c_str(), target.c_str()) != 0) {
-    store_.reportOnce("cannot save " + target.string() + ": " + std::strerror(written ? errno : err));
+    store_.reportOnce("cannot save " + target.string() + ": " +
+                      std::strerror(written ? errno : err));
     ::unlink(tmp.c_str());
     return false;
   }

@@ -16,7 +16,7 @@ class BoxStore;
 /// save(), which replaces the file on disk in one step: a crash leaves the old box or the new
 /// one, never a torn file.
 class Box {
-public:
+ public:
   const std::string& name() const { return name_; }
   /// The value last stored under key, or nothing if none was ever stored (or the file was
   /// unreadable).
@@ -25,7 +25,7 @@ public:
   /// Writes the box to disk; false if that failed (the values stay in memory all the same).
   bool save();
 
-private:
+ private:
   friend class BoxStore;
   Box(BoxStore& store, std::string name);
   BoxStore& store_;
@@ -35,7 +35,7 @@ private:
 
 /// The folder that holds the boxes, one small JSON file each.
 class BoxStore {
-public:
+ public:
   BoxStore(std::filesystem::path dir, Console& console);
 
   /// Opens a box by name; a box never saved opens empty.
@@ -46,7 +46,7 @@ public:
   /// Files larger than this are not boxes of ours and read as empty.
   static constexpr std::uintmax_t kMaxFileSize = 4096;
 
-private:
+ private:
   friend class Box;
   void reportOnce(const std::string& what);
   std::filesystem::path dir_;

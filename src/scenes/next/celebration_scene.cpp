@@ -10,7 +10,9 @@ namespace {
 constexpr engine::Color kBlack{0, 0, 0}, kYellow{1, 1, 0};
 }
 
-bool CelebrationScene::advertAfter(int level) { return level >= 5 && level <= 45 && level % 5 == 0; }
+bool CelebrationScene::advertAfter(int level) {
+  return level >= 5 && level <= 45 && level % 5 == 0;
+}
 
 void CelebrationScene::enter(engine::Group& view) {
   for (int n = 1; n <= QuestionBank::kSize; ++n) game_.director.discard("ques" + std::to_string(n));
@@ -24,7 +26,8 @@ void CelebrationScene::enter(engine::Group& view) {
   bg1 = addImage(view, "bg1", "env1.jpg", cx, cy, w, h);
   d1 = addImage(view, "d1", "quillo5.jpg", cx, cy, w, h, 0.4);
   addRoundedRect(view, "panel", cx, cy, w - 100, h - 40, 25, kBlack, 0.5);
-  game_.rt.scheduler.after(kCheerDelay, [this] { play(); }, view.shared_from_this());
+  game_.rt.scheduler.after(
+      kCheerDelay, [this] { play(); }, view.shared_from_this());
   stars_.setTimers(view);
   const auto& praise = kPraise[static_cast<std::size_t>(game_.rt.random.between(1, 32) - 1)];
   text1 = addText(view, "text1", praise.text, cx, cy - 320, kChalkduster, praise.size, kYellow);
@@ -36,7 +39,9 @@ void CelebrationScene::enter(engine::Group& view) {
   game_.rt.scheduler.tween(next, {.x = w / 2, .time = kSlide}, [this] { groupie(); });
 }
 
-void CelebrationScene::exit() { game_.rt.audio.stop(kCheerChannel); }
+void CelebrationScene::exit() {
+  game_.rt.audio.stop(kCheerChannel);
+}
 
 void CelebrationScene::play() {
   auto& audio = game_.rt.audio;

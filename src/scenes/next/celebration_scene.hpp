@@ -12,7 +12,7 @@ class Game;
 /// The celebration after a right answer or a skip: praise, cheer, stars, and the next button.
 /// Created once and kept between visits until the title screen discards it.
 class CelebrationScene : public Scene {
-public:
+ public:
   explicit CelebrationScene(Game& game) : game_(game), stars_(game), finalDialog_(game) {}
 
   void enter(engine::Group& view) override;
@@ -25,7 +25,7 @@ public:
   /// Whether an advert follows the question with this number.
   static bool advertAfter(int level);
 
-private:
+ private:
   void play();
   void answer1A(engine::Phase p);
   void groupie();

@@ -43,6 +43,8 @@ void FinalDialog::video_cancel() {
   restart();
 }
 
-void FinalDialog::restart() { game_.director.goTo("ques1", Effect::Fade, 500); }
+void FinalDialog::restart() {
+  game_.director.goTo("ques1", Effect::Fade, 500);
+}
 
 }  // namespace zorelle

@@ -9,7 +9,7 @@ class Game;
 /// The thank-you dialog after question 50: either answer starts the quiz again at question 1,
 /// Yes after asking for an advert.
 class FinalDialog {
-public:
+ public:
   explicit FinalDialog(Game& game) : game_(game) {}
 
   void open();
@@ -19,7 +19,7 @@ public:
       "Thank you for playing. If you enjoyed my trivia game, please help me out by downloading a "
       "free game and play it 1 time.  It will buy me a cup of coffee.  :-)";
 
-private:
+ private:
   void video_play();
   void video_cancel();
   void restart();

@@ -18,23 +18,24 @@ void StarAward::setTimers(engine::Group& view) {
   view_ = &view;
   auto owner = view.shared_from_this();
   for (int n = 0; n < 3; ++n) {
-    timers_[n] = game_.rt.scheduler.after(kStartDelays[n], [this, n] { fly(n); }, owner);
+    timers_[n] = game_.rt.scheduler.after(
+        kStartDelays[n], [this, n] { fly(n); }, owner);
   }
 }
 
 void StarAward::build(engine::Group& view) {
   const double w = game_.w, h = game_.h, cx = w / 2, cy = h / 2;
   for (int n = 0; n < 3; ++n) {
-    addImage(view, "outline" + std::to_string(n + 1), "Star-Inactive.png", cx + kSpotDx[n], cy + 120,
-             kStar, kStar);
+    addImage(view, "outline" + std::to_string(n + 1), "Star-Inactive.png", cx + kSpotDx[n],
+             cy + 120, kStar, kStar);
   }
   const double startX[3] = {-100, w / 2, w + 100};
   const double startY[3] = {h + 100, h + 320, h + 100};
   for (int n = 0; n < 3; ++n) {
     active_[n] = addImage(view, "star" + std::to_string(n + 1), "Star-Active.png", startX[n],
                           startY[n], kStar, kStar);
-    auto flash = addImage(view, "flash" + std::to_string(n + 1), "Star-Active.png",
-                          cx + kSpotDx[n], cy + 30, kStar, kStar);
+    auto flash = addImage(view, "flash" + std::to_string(n + 1), "Star-Active.png", cx + kSpotDx[n],
+                          cy + 30, kStar, kStar);
     flash->visible = false;
     flash_[n] = flash;
     sparkles_[n].clear();
@@ -49,8 +50,9 @@ void StarAward::fly(int n) {
   auto star = active_[n].lock();
   if (!star) return;
   const double spotX = game_.w / 2.0 + kSpotDx[n], spotY = game_.h / 2.0 + 120;
-  game_.rt.scheduler.tween(star, {.x = spotX, .y = spotY, .time = kFlight, .easing = engine::Easing::InOutQuad},
-                           [this, n] { enlarge(n); });
+  game_.rt.scheduler.tween(
+      star, {.x = spotX, .y = spotY, .time = kFlight, .easing = engine::Easing::InOutQuad},
+      [this, n] { enlarge(n); });
 }
 
 void StarAward::enlarge(int n) {
@@ -62,7 +64,8 @@ void StarAward::enlarge(int n) {
   flash->x = star->x;
   flash->y = star->y;
   flash->toFront();
-  game_.rt.scheduler.after(kFlash, [this, n] { delarge(n); }, flash);
+  game_.rt.scheduler.after(
+      kFlash, [this, n] { delarge(n); }, flash);
   burst(n);
 }
 
@@ -78,12 +81,12 @@ void StarAward::burst(int n) {
   balls.clear();
   for (std::size_t i = 0; i < kSparkleRows.size(); ++i) {
     const auto& row = kSparkleRows[i];
-    auto ball = addImage(*view_, "ball" + std::to_string(n + 1) + row.suffix, "Star-Active.png", x, y,
-                         kSparkle, kSparkle);
+    auto ball = addImage(*view_, "ball" + std::to_string(n + 1) + row.suffix, "Star-Active.png", x,
+                         y, kSparkle, kSparkle);
     std::function<void()> done;
     if (i == kBurstEndRow) done = [this, n] { ballDestroy(n); };
-    game_.rt.scheduler.tween(ball, {.x = x + row.dx, .y = y + row.dy, .alpha = 0.0, .time = row.time},
-                             std::move(done));
+    game_.rt.scheduler.tween(
+        ball, {.x = x + row.dx, .y = y + row.dy, .alpha = 0.0, .time = row.time}, std::move(done));
     balls.push_back(ball);
   }
 }

@@ -13,7 +13,7 @@ class Game;
 /// Three stars fly onto their outlines; each landing flashes a big mirrored copy and bursts
 /// into 44 sparkles. Runs by itself for 2000 ms after the celebration screen's entry.
 class StarAward {
-public:
+ public:
   explicit StarAward(Game& game) : game_(game) {}
 
   /// Sets the three start timers (first, as the entry sequence asks).
@@ -23,10 +23,10 @@ public:
   /// Cancels the start timers; they have all fired by the time this is called.
   void cancelTimers();
 
-private:
+ private:
   void fly(int n);
-  void enlarge(int n);   // enlarge1 .. enlarge3
-  void delarge(int n);   // delarge1 .. delarge3
+  void enlarge(int n);  // enlarge1 .. enlarge3
+  void delarge(int n);  // delarge1 .. delarge3
   void burst(int n);
   void ballDestroy(int n);  // ball1Destroy .. ball3Destroy
 

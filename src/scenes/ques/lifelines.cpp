@@ -32,15 +32,19 @@ void Lifelines::build(engine::Group& view) {
 
 void Lifelines::raise() {
   for (auto* n : std::initializer_list<engine::Node*>{skip.get(), remove.get(), hint.get(),
-                                                       skipNumberText.get(), removeNumberText.get(),
-                                                       hintNumberText.get()}) {
+                                                      skipNumberText.get(), removeNumberText.get(),
+                                                      hintNumberText.get()}) {
     if (n) n->toFront();
   }
 }
 
-bool Lifelines::dialogOpen() const { return game_.reward_t.isOpen(); }
+bool Lifelines::dialogOpen() const {
+  return game_.reward_t.isOpen();
+}
 
-void Lifelines::pay() { game_.reward_t.pay(view_.answer); }
+void Lifelines::pay() {
+  game_.reward_t.pay(view_.answer);
+}
 
 void Lifelines::press(engine::Phase p, int count, const std::function<void()>& use) {
   if (p != engine::Phase::Began || dialogOpen()) return;

@@ -12,7 +12,7 @@ struct QuestionView;
 
 /// The skip, remove and hint buttons of a question screen with their counts beneath them.
 class Lifelines {
-public:
+ public:
   Lifelines(Game& game, const QuestionEntry& entry, QuestionView& view)
       : game_(game), entry_(entry), view_(view) {}
 
@@ -21,7 +21,7 @@ public:
   /// Brings the buttons still offered and the three labels above the wrong-answer overlay.
   void raise();
 
-private:
+ private:
   /// What every lifeline does on a touch-down: at a count above 0 it is used, at 0 the
   /// out-of-lifelines dialog opens instead.
   void press(engine::Phase p, int count, const std::function<void()>& use);

@@ -7,7 +7,8 @@ namespace zorelle {
 
 namespace {
 constexpr engine::Color kRed{1, 0, 0}, kGreen{0, 1, 0}, kBlack{0, 0, 0};
-constexpr double kAnswerTops[4] = {750, 600, 450, 300};  // distance of each top edge from the bottom
+constexpr double kAnswerTops[4] = {750, 600, 450,
+                                   300};  // distance of each top edge from the bottom
 }  // namespace
 
 QuestionScene::QuestionScene(Game& game, int number)
@@ -25,12 +26,14 @@ void QuestionScene::create(engine::Group& view) {
   const double w = game_.w, h = game_.h;
   addImage(view, "background", "env1.jpg", w / 2, h / 2, w, h);
   addImage(view, "portrait", QuestionBank::portraitFor(entry_.number), w / 2, h / 2, w, h, 0.4);
-  addText(view, "levelLabel", QuestionBank::levelLabelFor(entry_.number), 40, 15, kMarkerFelt, 30, kRed);
+  addText(view, "levelLabel", QuestionBank::levelLabelFor(entry_.number), 40, 15, kMarkerFelt, 30,
+          kRed);
 }
 
 void QuestionScene::enter(engine::Group& view) {
   const double w = game_.w, h = game_.h;
-  addTextBox(view, "prompt", entry_.prompt, w / 2, h / 6, 800, kMarkerFelt, entry_.promptSize, kBlack);
+  addTextBox(view, "prompt", entry_.prompt, w / 2, h / 6, 800, kMarkerFelt, entry_.promptSize,
+             kBlack);
   for (int k = 0; k < 4; ++k) {
     const std::string name = "answer" + std::to_string(k + 1);
     const double top = h - kAnswerTops[k];

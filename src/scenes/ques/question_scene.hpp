@@ -16,7 +16,7 @@ class Game;
 /// act on it too. Any handle may be absent once its object has been taken away.
 struct QuestionView {
   engine::Group* group = nullptr;
-  reward::AnswerButtons answer;                       // answer1 .. answer4
+  reward::AnswerButtons answer;                         // answer1 .. answer4
   std::array<engine::Ref<engine::Text>, 4> answerText;  // answer1Text .. answer4Text
   engine::Ref<engine::RoundedRect> shade;
   engine::Ref<engine::Text> incorrectText;
@@ -25,7 +25,7 @@ struct QuestionView {
 
 /// The question screen for entry N of the bank (scene "quesN").
 class QuestionScene : public Scene {
-public:
+ public:
   QuestionScene(Game& game, int number);
 
   void load() override;
@@ -34,7 +34,7 @@ public:
 
   const QuestionView& view() const { return view_; }
 
-private:
+ private:
   void answerA(int k, engine::Phase p);  // answer1A .. answer4A
   void youLose();
 

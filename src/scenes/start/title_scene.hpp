@@ -9,7 +9,7 @@ class Game;
 
 /// The title screen: background, title artwork, the start button and two share buttons.
 class TitleScene : public Scene {
-public:
+ public:
   explicit TitleScene(Game& game) : game_(game) {}
   void create(engine::Group& view) override;
   void enter(engine::Group& view) override;
@@ -17,7 +17,7 @@ public:
   /// The question the start button leads to.
   static constexpr int kFirstQuestion = 1;
 
-private:
+ private:
   void startA(engine::Phase p);
 
   Game& game_;

@@ -12,7 +12,7 @@ namespace engine::sdl {
 /// The game's fonts by name, opened on demand at whole point sizes (one point is one content
 /// unit when measuring, one pixel when drawing), and measured with SDL_ttf.
 class Fonts : public TextMetrics {
-public:
+ public:
   /// Maps a font name ("marker felt") to a file.
   void add(const std::string& name, std::filesystem::path file);
 
@@ -22,7 +22,7 @@ public:
   double width(std::string_view font, double size, std::string_view text) override;
   double lineHeight(std::string_view font, double size) override;
 
-private:
+ private:
   std::map<std::string, std::filesystem::path, std::less<>> files_;
   std::map<std::pair<std::string, int>, FontPtr> open_;
   std::unordered_map<std::string, double> widths_;

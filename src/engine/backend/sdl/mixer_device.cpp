@@ -25,16 +25,17 @@ MixerDevice::~MixerDevice() {
 
 std::optional<Millis> MixerDevice::load(int index, const std::string& path) {
   if (!open_) return std::nullopt;
-  if (static_cast<int>(chunks_.size()) <= index) chunks_.resize(static_cast<std::size_t>(index) + 1);
+  if (static_cast<int>(chunks_.size()) <= index)
+    chunks_.resize(static_cast<std::size_t>(index) + 1);
   ChunkPtr c{Mix_LoadWAV(path.c_str())};
   if (!c) return std::nullopt;
   int freq = 0, channels = 0;
   Uint16 format = 0;
   Mix_QuerySpec(&freq, &format, &channels);
   const int bytes = SDL_AUDIO_BITSIZE(format) / 8;
-  const Millis ms = freq && channels && bytes
-                        ? static_cast<Millis>(c->alen) * 1000 / (static_cast<Millis>(freq) * channels * bytes)
-                        : 0;
+  const Millis ms = freq && channels && bytes ? static_cast<Millis>(c->alen) * 1000 /
+                                                    (static_cast<Millis>(freq) * channels * bytes)
+                                              : 0;
   chunks_[static_cast<std::size_t>(index)] = std::move(c);
   return ms;
 }

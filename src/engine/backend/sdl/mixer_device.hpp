@@ -8,7 +8,7 @@ namespace engine::sdl {
 
 /// Sound through SDL_mixer: 32 channels, the first 16 kept for numbered plays.
 class MixerDevice : public AudioDevice {
-public:
+ public:
   MixerDevice();
   ~MixerDevice() override;
   MixerDevice(const MixerDevice&) = delete;
@@ -24,7 +24,7 @@ public:
   void halt(int channel) override;
   void pauseAll(bool paused) override;
 
-private:
+ private:
   bool open_ = false;
   std::vector<ChunkPtr> chunks_;
 };

@@ -8,7 +8,7 @@ namespace engine::sdl {
 
 /// Draws into memory with SDL's software renderer, for screenshots without a window.
 class Offscreen {
-public:
+ public:
   Offscreen(int pixelW, int pixelH, Fonts& fonts, const AssetPaths& assets);
 
   /// Draws the list; returns false if no renderer could be made.
@@ -19,7 +19,7 @@ public:
   SDL_Surface* surface() const { return surface_.get(); }
   Painter* painter() const { return painter_.get(); }
 
-private:
+ private:
   SurfacePtr surface_;
   RendererPtr renderer_;
   std::unique_ptr<Painter> painter_;

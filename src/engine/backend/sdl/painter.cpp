@@ -20,7 +20,9 @@ Viewport Viewport::fit(int pixelW, int pixelH, double contentW, double contentH)
 Painter::Painter(SDL_Renderer* r, Fonts& fonts, const AssetPaths& assets)
     : r_(r), fonts_(fonts), assets_(assets) {}
 
-std::size_t Painter::cachedTextures() const { return images_.size() + transient_.size(); }
+std::size_t Painter::cachedTextures() const {
+  return images_.size() + transient_.size();
+}
 
 SurfacePtr halve(SDL_Surface* s) {
   const int w = std::max(1, s->w / 2), h = std::max(1, s->h / 2);
@@ -34,7 +36,8 @@ SurfacePtr halve(SDL_Surface* s) {
       // Weight colours by alpha so transparent edges do not darken the rim.
       Uint32 a = 0, r = 0, g = 0, b = 0;
       for (int k = 0; k < 4; ++k) {
-        const int sx = std::min(2 * x + (k & 1), s->w - 1), sy = std::min(2 * y + (k >> 1), s->h - 1);
+        const int sx = std::min(2 * x + (k & 1), s->w - 1),
+                  sy = std::min(2 * y + (k >> 1), s->h - 1);
         const Uint32 p = src[sy * sp + sx];
         const Uint32 pa = p >> 24;
         a += pa;
@@ -84,7 +87,9 @@ Painter::Cached* Painter::image(const std::string& file, float drawW, float draw
 }
 
 Painter::Cached* Painter::text(const DrawCommand& c, int points) {
-  const auto col = [](double v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0, 1.0) * 255)); };
+  const auto col = [](double v) {
+    return static_cast<Uint8>(std::lround(std::clamp(v, 0.0, 1.0) * 255));
+  };
   const SDL_Color fg{col(c.color.r), col(c.color.g), col(c.color.b), 255};
   std::string key = "t|" + c.font + "|" + std::to_string(points) + "|" + std::to_string(fg.r) +
                     "," + std::to_string(fg.g) + "," + std::to_string(fg.b) + "|" + c.source;
@@ -127,7 +132,8 @@ SurfacePtr roundedRectSurface(int w, int h, int radius) {
 }
 
 Painter::Cached* Painter::rect(const DrawCommand& c, int w, int h, int radius) {
-  std::string key = "r|" + std::to_string(w) + "x" + std::to_string(h) + "|" + std::to_string(radius);
+  std::string key =
+      "r|" + std::to_string(w) + "x" + std::to_string(h) + "|" + std::to_string(radius);
   auto it = transient_.find(key);
   if (it == transient_.end()) {
     Cached t;
@@ -147,14 +153,17 @@ Painter::Cached* Painter::rect(const DrawCommand& c, int w, int h, int radius) {
 void Painter::blit(Cached& t, const SDL_FRect& dst, double alpha, const Color* tint, bool flipX,
                    bool flipY) {
   // Nearest-neighbour where the image is drawn larger than its pixels, linear where smaller.
-  const bool magnified = dst.w > static_cast<float>(t.w) + 0.5f || dst.h > static_cast<float>(t.h) + 0.5f;
+  const bool magnified =
+      dst.w > static_cast<float>(t.w) + 0.5f || dst.h > static_cast<float>(t.h) + 0.5f;
   const SDL_ScaleMode mode = magnified ? SDL_ScaleModeNearest : SDL_ScaleModeLinear;
   if (mode != t.mode) {
     SDL_RenderFlush(r_);  // the mode belongs to the texture, so finish draws that used the old one
     SDL_SetTextureScaleMode(t.tex.get(), mode);
     t.mode = mode;
   }
-  const auto u8 = [](double v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0, 1.0) * 255)); };
+  const auto u8 = [](double v) {
+    return static_cast<Uint8>(std::lround(std::clamp(v, 0.0, 1.0) * 255));
+  };
   if (tint) {
     SDL_SetTextureColorMod(t.tex.get(), u8(tint->r), u8(tint->g), u8(tint->b));
   } else {
@@ -163,7 +172,8 @@ void Painter::blit(Cached& t, const SDL_FRect& dst, double alpha, const Color* t
   SDL_SetTextureAlphaMod(t.tex.get(), u8(alpha));
   const int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
   if (flip) {
-    SDL_RenderCopyExF(r_, t.tex.get(), nullptr, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+    SDL_RenderCopyExF(r_, t.tex.get(), nullptr, &dst, 0, nullptr,
+                      static_cast<SDL_RendererFlip>(flip));
   } else {
     SDL_RenderCopyF(r_, t.tex.get(), nullptr, &dst);
   }
@@ -174,7 +184,8 @@ void Painter::draw(const DrawList& list, const Viewport& vp) {
   SDL_SetRenderDrawColor(r_, 0, 0, 0, 255);
   SDL_RenderSetClipRect(r_, nullptr);
   SDL_RenderClear(r_);
-  const SDL_Rect clip{static_cast<int>(std::lround(vp.offsetX)), static_cast<int>(std::lround(vp.offsetY)),
+  const SDL_Rect clip{static_cast<int>(std::lround(vp.offsetX)),
+                      static_cast<int>(std::lround(vp.offsetY)),
                       static_cast<int>(std::lround(vp.contentW * vp.scale)),
                       static_cast<int>(std::lround(vp.contentH * vp.scale))};
   SDL_RenderSetClipRect(r_, &clip);

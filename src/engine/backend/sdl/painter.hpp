@@ -27,7 +27,7 @@ struct Viewport {
 /// rounded rectangles are rendered once at the pixel size they are drawn at and reused while
 /// they stay on screen.
 class Painter {
-public:
+ public:
   Painter(SDL_Renderer* r, Fonts& fonts, const AssetPaths& assets);
 
   void draw(const DrawList& list, const Viewport& vp);
@@ -36,7 +36,7 @@ public:
   const std::map<std::string, int>& decodes() const { return decodes_; }
   std::size_t cachedTextures() const;
 
-private:
+ private:
   struct Cached {
     TexturePtr tex;
     int w = 0, h = 0;

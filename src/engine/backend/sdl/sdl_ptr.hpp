@@ -27,7 +27,7 @@ using ChunkPtr = std::unique_ptr<Mix_Chunk, Deleter>;
 /// Initialises SDL's subsystems and the image and font libraries for one run, and shuts them
 /// down again in reverse order.
 class Libraries {
-public:
+ public:
   /// video: open the video subsystem (a window); otherwise only what headless drawing needs.
   explicit Libraries(bool video);
   ~Libraries();
@@ -36,7 +36,7 @@ public:
 
   bool videoOk() const { return video_; }
 
-private:
+ private:
   bool video_ = false;
 };
 

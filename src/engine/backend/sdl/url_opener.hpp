@@ -7,7 +7,7 @@ namespace engine::sdl {
 
 /// Opens URLs with the desktop's handler (xdg-open, run without a shell).
 class SystemUrlOpener : public UrlOpener {
-public:
+ public:
   void open(const std::string& url) override { SDL_OpenURL(url.c_str()); }
 };
 

@@ -23,7 +23,9 @@ Window::Window(const std::string& title, int width, int height) {
   if (!renderer_) error_ = SDL_GetError();
 }
 
-void Window::outputSize(int& w, int& h) const { SDL_GetRendererOutputSize(renderer_.get(), &w, &h); }
+void Window::outputSize(int& w, int& h) const {
+  SDL_GetRendererOutputSize(renderer_.get(), &w, &h);
+}
 
 bool Window::handle(const SDL_Event& e, Runtime& rt, const Viewport& vp) {
   // Window coordinates to renderer pixels, then to content units.

@@ -9,7 +9,7 @@ namespace engine::sdl {
 
 /// A resizable window with a renderer, and the one event loop that drives a run in it.
 class Window {
-public:
+ public:
   /// Opens a window of the given size (in window coordinates); width 0 picks a phone-like size
   /// that fits the desktop. Check ok() afterwards.
   Window(const std::string& title, int width, int height);
@@ -28,7 +28,7 @@ public:
   /// Quit once this many frames have been presented (0: never); for timing start-up.
   std::uint64_t quitAfterFrames = 0;
 
-private:
+ private:
   bool handle(const SDL_Event& e, Runtime& rt, const Viewport& vp);
 
   WindowPtr window_;
