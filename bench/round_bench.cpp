@@ -1,0 +1,111 @@
+// Whole rounds of fifty questions on the headless game.
+//
+//   bench_round decodes [WxH]             image decodes per file over a round, a frame on each screen
+//   bench_round memory [rounds] [WxH]     VmRSS after one round and after many (default 100)
+//   bench_round speed [repeats]           wall time of a round without drawing (default 5)
+//
+// Each prints table rows; run each in its own process so one does not warm the next.
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "common.hpp"
+
+namespace {
+
+std::pair<int, int> size(int argc, char** argv, int at, std::pair<int, int> fallback) {
+  if (argc <= at) return fallback;
+  int w = 0, h = 0;
+  if (std::sscanf(argv[at], "%dx%d", &w, &h) != 2 || w <= 0 || h <= 0) return fallback;
+  return {w, h};
+}
+
+std::string sizeName(std::pair<int, int> s) { return std::to_string(s.first) + "x" + std::to_string(s.second); }
+
+int decodes(std::pair<int, int> px) {
+  bench::TempDir data;
+  zorelle::HeadlessGame g(bench::options(px.first, px.second, data.path()));
+  int frames = 0;
+  const auto frame = [&] {
+    g.render();
+    ++frames;
+  };
+  frame();  // the title screen
+  bench::playRound(g, frame);
+  frame();  // question 1 again, after the round
+  const auto& counts = g.offscreen()->painter()->decodes();
+  int worst = 0, total = 0;
+  std::string over;
+  for (const auto& [file, n] : counts) {
+    worst = std::max(worst, n);
+    total += n;
+    if (n > 1) over += " " + file + "=" + std::to_string(n);
+  }
+  std::string list;
+  for (const auto& [file, n] : counts) list += " " + file + ":" + std::to_string(n);
+  bench::note("decodes over a round at " + sizeName(px) + ", " + std::to_string(frames) + " frames:" + list);
+  bench::row("4. decodes per image file, most", std::to_string(worst), "1", bench::fixed(worst, 2),
+             "<= 1 per file", worst <= 1);
+  bench::row("4. image files decoded / decodes", std::to_string(counts.size()) + " / " + std::to_string(total),
+             "-", "-", over.empty() ? "none above 1" : "above 1:" + over, over.empty());
+  return 0;
+}
+
+int memory(int rounds, std::pair<int, int> px) {
+  bench::TempDir data;
+  zorelle::HeadlessGame g(bench::options(px.first, px.second, data.path()));
+  const auto frame = [&] { g.render(); };
+  const double t0 = bench::now();
+  bench::playRound(g, frame);
+  const long first = bench::vmRssKib();
+  for (int r = 1; r < rounds; ++r) bench::playRound(g, frame);
+  const long last = bench::vmRssKib();
+  const double ratio = static_cast<double>(last) / static_cast<double>(first);
+  bench::note("memory at " + sizeName(px) + ": " + std::to_string(rounds) + " rounds with a frame on each screen in " +
+              bench::fixed(bench::now() - t0, 1) + " s");
+  bench::row("5. VmRSS after " + std::to_string(rounds) + " rounds / after 1",
+             bench::fixed(last / 1024.0, 1) + " MiB", bench::fixed(first / 1024.0, 1) + " MiB", bench::fixed(ratio, 3),
+             "<= 1.05", ratio <= 1.05);
+  return 0;
+}
+
+int speed(int repeats) {
+  std::vector<double> rounds, starts;
+  for (int i = 0; i < repeats; ++i) {
+    bench::TempDir data;
+    const double t0 = bench::now();
+    zorelle::HeadlessGame g(bench::options(750, 1334, data.path()));
+    const double t1 = bench::now();
+    bench::playRound(g);
+    rounds.push_back(bench::now() - t1);
+    starts.push_back(t1 - t0);
+  }
+  const auto r = bench::stats(rounds), s = bench::stats(starts);
+  const double gameSeconds = static_cast<double>(bench::roundMillis(true)) / 1000;
+  bench::note("speed: a round is " + bench::fixed(gameSeconds, 1) + " s of game time, played " + bench::fixed(gameSeconds / r.median, 0) +
+              " times faster than real time; median of " +
+              std::to_string(repeats) + " rounds; the headless game's start-up (bank, fonts, title) " +
+              bench::fixed(s.median * 1000, 1) + " ms more");
+  bench::row("6. headless round, no drawing", bench::fixed(r.median * 1000, 1) + " ms", "1000 ms (goal)",
+             bench::fixed(r.median, 3), "< 1 s", r.median < 1.0);
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::string what = argc > 1 ? argv[1] : "";
+  try {
+    if (what == "decodes") return decodes(size(argc, argv, 2, {750, 1334}));
+    if (what == "memory") {
+      return memory(argc > 2 ? std::max(2, std::atoi(argv[2])) : 100, size(argc, argv, 3, {750, 1334}));
+    }
+    if (what == "speed") return speed(argc > 2 ? std::max(1, std::atoi(argv[2])) : 5);
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "bench_round: %s\n", e.what());
+    return 1;
+  }
+  std::fprintf(stderr, "usage: bench_round decodes [WxH] | memory [rounds] [WxH] | speed [repeats]\n");
+  return 2;
+}
