@@ -24,6 +24,16 @@ std::size_t Painter::cachedTextures() const {
   return images_.size() + transient_.size();
 }
 
+void Painter::upload(SDL_Surface* from, Cached& c) {
+  c.w = from->w;
+  c.h = from->h;
+  c.tex.reset(SDL_CreateTextureFromSurface(r_, from));
+  if (!c.tex) return;
+  // Textures start with SDL's default filter; make it the one recorded here.
+  SDL_SetTextureScaleMode(c.tex.get(), c.mode);
+  SDL_SetTextureBlendMode(c.tex.get(), SDL_BLENDMODE_BLEND);
+}
+
 SurfacePtr halve(SDL_Surface* s) {
   const int w = std::max(1, s->w / 2), h = std::max(1, s->h / 2);
   SurfacePtr out{SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888)};
@@ -58,20 +68,17 @@ Painter::Cached* Painter::image(const std::string& file, float drawW, float draw
     ImageEntry e;
     // A file that cannot be read is remembered as empty and simply not drawn.
     if (SurfacePtr s{IMG_Load(assets_.resolve(file).c_str())}) {
-      const auto texture = [this](SDL_Surface* from, Cached& c) {
-        c.w = from->w;
-        c.h = from->h;
-        c.tex.reset(SDL_CreateTextureFromSurface(r_, from));
-        if (c.tex) SDL_SetTextureBlendMode(c.tex.get(), SDL_BLENDMODE_BLEND);
-      };
-      texture(s.get(), e.full);
+      e.full.opaque = !SDL_ISPIXELFORMAT_ALPHA(s->format->format) && !s->format->palette;
+      upload(s.get(), e.full);
       constexpr int kSmallImage = 1024, kSmallest = 8;
       if (std::max(s->w, s->h) <= kSmallImage) {
         SurfacePtr level{SDL_ConvertSurfaceFormat(s.get(), SDL_PIXELFORMAT_ARGB8888, 0)};
         while (level && std::min(level->w, level->h) >= 2 * kSmallest) {
           level = halve(level.get());
           if (!level) break;
-          texture(level.get(), e.smaller.emplace_back());
+          auto& c = e.smaller.emplace_back();
+          c.opaque = e.full.opaque;
+          upload(level.get(), c);
         }
       }
     }
@@ -98,11 +105,7 @@ Painter::Cached* Painter::text(const DrawCommand& c, int points) {
     Cached t;
     TTF_Font* f = fonts_.get(c.font, points);
     if (f && !c.source.empty()) {
-      if (SurfacePtr s{TTF_RenderUTF8_Blended(f, c.source.c_str(), fg)}) {
-        t.w = s->w;
-        t.h = s->h;
-        t.tex.reset(SDL_CreateTextureFromSurface(r_, s.get()));
-      }
+      if (SurfacePtr s{TTF_RenderUTF8_Blended(f, c.source.c_str(), fg)}) upload(s.get(), t);
     }
     it = transient_.emplace(std::move(key), std::move(t)).first;
   }
@@ -132,20 +135,33 @@ SurfacePtr roundedRectSurface(int w, int h, int radius) {
 }
 
 Painter::Cached* Painter::rect(const DrawCommand& c, int w, int h, int radius) {
-  std::string key =
-      "r|" + std::to_string(w) + "x" + std::to_string(h) + "|" + std::to_string(radius);
+  const auto u8 = [](double v) { return static_cast<Uint32>(std::lround(std::clamp(v, 0.0, 1.0) * 255)); };
+  const Uint32 rgb = u8(c.color.r) << 16 | u8(c.color.g) << 8 | u8(c.color.b);
+  const Uint32 alpha = u8(c.alpha * c.color.a);
+  const std::string shape = std::to_string(w) + "x" + std::to_string(h) + "|" + std::to_string(radius);
+  const std::string key = "r|" + shape + "|" + std::to_string(rgb) + "|" + std::to_string(alpha);
   auto it = transient_.find(key);
   if (it == transient_.end()) {
+    // The shape is kept apart from its colour, so a panel that fades only recolours pixels.
+    auto& mask = masks_[shape];
+    if (!mask.coverage) mask.coverage = roundedRectSurface(w, h, radius);
+    mask.lastUsed = frame_;
     Cached t;
-    if (auto s = roundedRectSurface(w, h, radius)) {
-      t.w = w;
-      t.h = h;
-      t.tex.reset(SDL_CreateTextureFromSurface(r_, s.get()));
-      if (t.tex) SDL_SetTextureBlendMode(t.tex.get(), SDL_BLENDMODE_BLEND);
+    SurfacePtr s{mask.coverage ? SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888) : nullptr};
+    if (s) {
+      const auto* src = static_cast<const Uint32*>(mask.coverage->pixels);
+      auto* dst = static_cast<Uint32*>(s->pixels);
+      const int sp = mask.coverage->pitch / 4, dp = s->pitch / 4;
+      for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+          const Uint32 cover = src[y * sp + x] >> 24;
+          dst[y * dp + x] = ((cover * alpha + 127) / 255) << 24 | rgb;
+        }
+      }
+      upload(s.get(), t);
     }
-    it = transient_.emplace(std::move(key), std::move(t)).first;
+    it = transient_.emplace(key, std::move(t)).first;
   }
-  (void)c;
   it->second.lastUsed = frame_;
   return it->second.tex ? &it->second : nullptr;
 }
@@ -170,6 +186,9 @@ void Painter::blit(Cached& t, const SDL_FRect& dst, double alpha, const Color* t
     SDL_SetTextureColorMod(t.tex.get(), 255, 255, 255);
   }
   SDL_SetTextureAlphaMod(t.tex.get(), u8(alpha));
+  // Blending is recorded with each draw, so it can change from one draw to the next.
+  SDL_SetTextureBlendMode(t.tex.get(),
+                          t.opaque && alpha >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   const int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
   if (flip) {
     SDL_RenderCopyExF(r_, t.tex.get(), nullptr, &dst, 0, nullptr,
@@ -220,7 +239,7 @@ void Painter::draw(const DrawList& list, const Viewport& vp) {
         if (!t) break;
         const SDL_FRect dst{std::round(px(c.cx) - w / 2.0f), std::round(py(c.cy) - h / 2.0f),
                             static_cast<float>(w), static_cast<float>(h)};
-        blit(*t, dst, c.alpha * c.color.a, &c.color, false, false);
+        blit(*t, dst, 1, nullptr, false, false);
         break;
       }
     }
@@ -233,6 +252,7 @@ void Painter::evictStale() {
   // Texts and rectangles not drawn for a few frames are gone from the screen; let them go so
   // a long session does not pile up label textures.
   std::erase_if(transient_, [this](const auto& kv) { return kv.second.lastUsed + 3 < frame_; });
+  std::erase_if(masks_, [this](const auto& kv) { return kv.second.lastUsed + 3 < frame_; });
 }
 
 }  // namespace engine::sdl

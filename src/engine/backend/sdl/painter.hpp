@@ -42,7 +42,10 @@ class Painter {
     int w = 0, h = 0;
     std::uint64_t lastUsed = 0;
     SDL_ScaleMode mode = SDL_ScaleModeLinear;
+    bool opaque = false;  ///< no alpha channel: drawn fully opaque it needs no blending
   };
+  /// Makes a texture of a surface, set to the filter and blending that `mode`/`opaque` record.
+  void upload(SDL_Surface* from, Cached& c);
   /// An image file with smaller copies of itself (each half the size of the one before), so a
   /// small image drawn much smaller still looks smooth; big ones are always drawn near 1:1.
   struct ImageEntry {
@@ -52,6 +55,8 @@ class Painter {
   /// The copy of an image best suited to a drawn size in pixels.
   Cached* image(const std::string& file, float drawW, float drawH);
   Cached* text(const DrawCommand& c, int points);
+  /// A rounded rectangle with its colour and opacity baked into its pixels: SDL's software
+  /// renderer draws a texture without colour or alpha modulation far faster.
   Cached* rect(const DrawCommand& c, int w, int h, int radius);
   void blit(Cached& t, const SDL_FRect& dst, double alpha, const Color* tint, bool flipX,
             bool flipY);
@@ -62,6 +67,11 @@ class Painter {
   const AssetPaths& assets_;
   std::unordered_map<std::string, ImageEntry> images_;
   std::unordered_map<std::string, Cached> transient_;  // texts and rectangles
+  struct Mask {
+    SurfacePtr coverage;
+    std::uint64_t lastUsed = 0;
+  };
+  std::unordered_map<std::string, Mask> masks_;  // rounded-rectangle shapes, by pixel size
   std::map<std::string, int> decodes_;
   std::uint64_t frame_ = 0;
 };
