@@ -63,19 +63,6 @@ std::string fixed(double v, int decimals) {
   return o.str();
 }
 
-TempDir::TempDir() {
-  static std::atomic<int> counter{0};
-  std::random_device rd;
-  path_ = std::filesystem::temp_directory_path() /
-          ("zorelle-bench-" + std::to_string(rd()) + "-" + std::to_string(counter++));
-  std::filesystem::create_directories(path_);
-}
-
-TempDir::~TempDir() {
-  std::error_code ec;
-  std::filesystem::remove_all(path_, ec);
-}
-
 std::filesystem::path assetDir() { return ZORELLE_BENCH_ASSETS; }
 
 zorelle::SessionOptions options(int pixelW, int pixelH, const std::filesystem::path& dataDir) {

@@ -1,4 +1,5 @@
 #pragma once
+#include "support/temp_dir.hpp"
 // Shared by the benchmark programs: statistics, the result table, and driving the headless game.
 #include <chrono>
 #include <filesystem>
@@ -31,18 +32,7 @@ void row(const std::string& what, const std::string& game, const std::string& fl
 void note(const std::string& text);
 std::string fixed(double v, int decimals);
 
-/// A fresh folder under the system's temp folder, removed with the object.
-class TempDir {
-public:
-  TempDir();
-  ~TempDir();
-  TempDir(const TempDir&) = delete;
-  TempDir& operator=(const TempDir&) = delete;
-  const std::filesystem::path& path() const { return path_; }
-
-private:
-  std::filesystem::path path_;
-};
+using TempDir = zorelle::test::TempDir;
 
 /// The source tree's assets folder.
 std::filesystem::path assetDir();

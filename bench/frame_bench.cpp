@@ -29,16 +29,10 @@
 
 namespace {
 
-struct Free {
-  void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
-  void operator()(SDL_Renderer* r) const { SDL_DestroyRenderer(r); }
-  void operator()(SDL_Texture* t) const { SDL_DestroyTexture(t); }
-  void operator()(TTF_Font* f) const { TTF_CloseFont(f); }
-};
-using Surface = std::unique_ptr<SDL_Surface, Free>;
-using Renderer = std::unique_ptr<SDL_Renderer, Free>;
-using Texture = std::unique_ptr<SDL_Texture, Free>;
-using Font = std::unique_ptr<TTF_Font, Free>;
+using Surface = engine::sdl::SurfacePtr;
+using Renderer = engine::sdl::RendererPtr;
+using Texture = engine::sdl::TexturePtr;
+using Font = engine::sdl::FontPtr;
 
 Uint8 u8(double v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0, 1.0) * 255)); }
 

@@ -11,18 +11,12 @@
 #include "engine/display/ref.hpp"
 #include "engine/display/stage.hpp"
 #include "engine/display/text_metrics.hpp"
+#include "support/fake_metrics.hpp"
 
 namespace engine {
 namespace {
 
-/// Every glyph is half as wide as the font size; lines are 1.25 sizes apart.
-class FakeMetrics : public TextMetrics {
- public:
-  double width(std::string_view, double size, std::string_view text) override {
-    return 0.5 * size * static_cast<double>(text.size());
-  }
-  double lineHeight(std::string_view, double size) override { return 1.25 * size; }
-};
+using zorelle::test::FakeMetrics;
 
 // ---- handles --------------------------------------------------------------------------------
 

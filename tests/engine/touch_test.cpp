@@ -13,17 +13,12 @@
 #include "engine/display/objects.hpp"
 #include "engine/display/stage.hpp"
 #include "engine/display/text_metrics.hpp"
+#include "support/fake_metrics.hpp"
 
 namespace engine {
 namespace {
 
-class FakeMetrics : public TextMetrics {
- public:
-  double width(std::string_view, double size, std::string_view text) override {
-    return 0.5 * size * static_cast<double>(text.size());
-  }
-  double lineHeight(std::string_view, double size) override { return 1.25 * size; }
-};
+using zorelle::test::FakeMetrics;
 
 const char* phaseName(Phase p) {
   switch (p) {

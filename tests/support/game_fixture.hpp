@@ -7,21 +7,9 @@
 #include <vector>
 
 #include "app/headless_game.hpp"
+#include "support/temp_dir.hpp"
 
 namespace zorelle::test {
-
-/// A fresh folder under the system's temp folder, removed with the object.
-class TempDir {
- public:
-  TempDir();
-  ~TempDir();
-  TempDir(const TempDir&) = delete;
-  TempDir& operator=(const TempDir&) = delete;
-  const std::filesystem::path& path() const { return path_; }
-
- private:
-  std::filesystem::path path_;
-};
 
 /// Starts the real game on the headless backend with its own data folder, and reads back
 /// what it shows, plays, stores and prints.
