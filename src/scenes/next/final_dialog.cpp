@@ -7,13 +7,6 @@ namespace zorelle {
 
 namespace {
 constexpr engine::Color kBlack{0, 0, 0}, kGreen{0, 1, 0}, kDarkGreen{0.2, 0.5, 0}, kRed{1, 0, 0};
-
-/// Both buttons act at once on the touch-down and play no click.
-engine::ImageButton::Handler onDown(std::function<void()> fn) {
-  return [fn = std::move(fn)](engine::Phase p) {
-    if (p == engine::Phase::Began) fn();
-  };
-}
 }  // namespace
 
 void FinalDialog::open() {
@@ -24,11 +17,12 @@ void FinalDialog::open() {
   reward_group = g;
   addRoundedRect(*g, "panel", w / 2, h / 2, w / 1.1, h - 40, 25, kBlack);
   addTextBox(*g, "message", kMessage, w / 2, h / 3.5, 650, kMarkerFelt, 62, kGreen);
+  // Both buttons act at once on the touch-down and play no click.
   auto yes = addButton(*g, "yes", "template.png", w / 2 - 200, h / 2 + 25, 400, 120,
-                       onDown([this] { video_play(); }));
+                       onPhases([this] { video_play(); }, {}));
   addText(*g, "yesText", "Yes", yes->x, yes->y, kMarkerFelt, 75, kDarkGreen);
   auto no = addButton(*g, "no", "template.png", w / 2 - 200, h / 2 + 300, 400, 120,
-                      onDown([this] { video_cancel(); }));
+                      onPhases([this] { video_cancel(); }, {}));
   addText(*g, "noText", "No", no->x, no->y, kMarkerFelt, 75, kRed);
 }
 
