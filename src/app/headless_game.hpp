@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/session.hpp"
+#include "engine/backend/sdl/fonts.hpp"
 #include "engine/backend/sdl/offscreen.hpp"
 #include "engine/backend/sdl/sdl_ptr.hpp"
 
@@ -36,6 +37,7 @@ class HeadlessGame {
 
  private:
   engine::sdl::Libraries libs_{false};
+  engine::sdl::Fonts fonts_;
   SessionOptions options_;
   Session session_;
   std::unique_ptr<engine::sdl::Offscreen> offscreen_;

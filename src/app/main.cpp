@@ -3,6 +3,7 @@
 #include <fstream>
 #include <iostream>
 
+#include "app/desktop_paths.hpp"
 #include "app/headless_game.hpp"
 #include "app/options.hpp"
 #include "app/script.hpp"
@@ -77,10 +78,11 @@ int runWindow(const Options& o) {
   window->outputSize(s.pixelWidth, s.pixelHeight);
   s.audio = mixer.ok() ? &mixer : nullptr;
   s.urls = &urls;
-  Session session(s);
+  engine::sdl::Fonts fonts;
+  Session session(s, fonts);
   session.start();
   window->quitAfterFrames = static_cast<std::uint64_t>(o.quitAfterFrames);
-  window->run(*session.runtime, session.fonts, session.display.width, session.display.height,
+  window->run(*session.runtime, fonts, session.display.width, session.display.height,
               kFramesPerSecond);
   return 0;
 }

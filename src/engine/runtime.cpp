@@ -8,7 +8,7 @@ Runtime::Runtime(const RuntimeOptions& o, Platform p)
       stage(o.contentWidth, o.contentHeight, p.metrics),
       touch(stage),
       audio(scheduler, console, p.audio),
-      boxes(o.dataDir, console),
+      boxes(p.boxes ? BoxStore(*p.boxes, console) : BoxStore(o.dataDir, console)),
       composer(console, p.urls),
       adverts(console),
       random(o.seed),

@@ -24,6 +24,7 @@ struct Platform {
   AudioDevice* audio = nullptr;  ///< none: silent
   UrlOpener* urls = nullptr;     ///< none: URLs are only traced
   std::string name = "linux";    ///< "android" on Android
+  BoxMedium* boxes = nullptr;    ///< none: files in the data folder
 };
 
 /// Settings of one run of the engine.
