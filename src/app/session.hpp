@@ -23,6 +23,7 @@ struct SessionOptions {
   engine::AudioDevice* audio = nullptr;
   engine::UrlOpener* urls = nullptr;
   engine::BoxMedium* boxes = nullptr;  ///< none: files in dataDir
+  engine::AssetPaths::Probe assetExists;  ///< none: asset files are looked for on disk
   std::string platform = "linux";      ///< "android" picks the Android advert id
   /// Sees every console line (game lines and traces), printed or not.
   std::function<void(std::string_view)> listener;

@@ -12,7 +12,7 @@ Runtime::Runtime(const RuntimeOptions& o, Platform p)
       composer(console, p.urls),
       adverts(console),
       random(o.seed),
-      assets(o.assetDir, o.hiRes) {
+      assets(o.assetDir, o.hiRes, p.assetExists) {
   console.setTracing(o.trace);
 }
 

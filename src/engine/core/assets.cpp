@@ -12,7 +12,7 @@ std::filesystem::path AssetPaths::resolve(const std::string& name) const {
   if (hiRes_) {
     auto hi = dir_ / hiResName(name);
     std::error_code ec;
-    if (std::filesystem::exists(hi, ec)) return hi;
+    if (exists_ ? exists_(hi) : std::filesystem::exists(hi, ec)) return hi;
   }
   return dir_ / name;
 }

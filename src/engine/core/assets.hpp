@@ -1,5 +1,6 @@
 #pragma once
 #include <filesystem>
+#include <functional>
 #include <string>
 
 namespace engine {
@@ -8,7 +9,11 @@ namespace engine {
 /// file serves otherwise.
 class AssetPaths {
  public:
-  AssetPaths(std::filesystem::path dir, bool hiRes) : dir_(std::move(dir)), hiRes_(hiRes) {}
+  /// Tells whether an asset file is there; none: look on disk.
+  using Probe = std::function<bool(const std::filesystem::path&)>;
+
+  AssetPaths(std::filesystem::path dir, bool hiRes, Probe exists = {})
+      : dir_(std::move(dir)), hiRes_(hiRes), exists_(std::move(exists)) {}
 
   const std::filesystem::path& dir() const { return dir_; }
   bool hiRes() const { return hiRes_; }
@@ -21,6 +26,7 @@ class AssetPaths {
  private:
   std::filesystem::path dir_;
   bool hiRes_;
+  Probe exists_;
 };
 
 }  // namespace engine

@@ -1,0 +1,75 @@
+// zorelle in a browser: the page has loaded the fonts, sounds and question bank; start-up runs
+// here and the page's events drive the game from then on.
+#include <chrono>
+#include <iostream>
+#include <memory>
+
+#include "app/options.hpp"
+#include "app/session.hpp"
+#include "engine/backend/web/audio_device.hpp"
+#include "engine/backend/web/fonts.hpp"
+#include "engine/backend/web/host.hpp"
+#include "engine/backend/web/js.hpp"
+#include "engine/backend/web/local_boxes.hpp"
+#include "engine/backend/web/painter.hpp"
+#include "engine/backend/web/url_opener.hpp"
+
+namespace {
+
+using namespace zorelle;
+
+/// Everything of the run, alive for as long as the page is.
+struct WebRun {
+  engine::web::Fonts fonts;
+  engine::web::AudioDevice audio;
+  engine::web::LocalBoxes boxes;
+  engine::web::UrlOpener urls;
+  std::unique_ptr<Session> session;
+  std::unique_ptr<engine::web::Painter> painter;
+  std::unique_ptr<engine::web::Host> host;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::string error;
+  // The page turns its address's ?trace and ?seed=N into these arguments.
+  auto options = parseOptions(std::vector<std::string>(argv + 1, argv + argc), error);
+  if (!options) {
+    std::cerr << "zorelle: " << error << '\n';
+    return 2;
+  }
+  static std::unique_ptr<WebRun> run = std::make_unique<WebRun>();
+  SessionOptions s;
+  s.assetDir = "/assets";
+  s.seed =
+      options->seed
+          ? *options->seed
+          : static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+  s.trace = options->trace;
+  s.out = &std::cout;
+  zorelle_canvas_size(&s.pixelWidth, &s.pixelHeight);
+  s.audio = &run->audio;
+  s.urls = &run->urls;
+  s.boxes = &run->boxes;
+  s.assetExists = [](const std::filesystem::path& p) {
+    return zorelle_asset_exists(p.c_str()) != 0;
+  };
+  s.platform = zorelle_is_android() ? "android" : "web";
+  try {
+    run->session = std::make_unique<Session>(s, run->fonts);
+  } catch (const BankError& e) {
+    std::cerr << "zorelle: broken question bank: " << e.what() << '\n';
+    return 2;
+  }
+  Session& session = *run->session;
+  session.start();
+  auto& rt = *session.runtime;
+  run->painter = std::make_unique<engine::web::Painter>(
+      [&rt](const std::string& name) { return rt.assets.resolve(name).string(); });
+  run->host = std::make_unique<engine::web::Host>(rt, *run->painter, session.display.width,
+                                                  session.display.height, kFramesPerSecond);
+  engine::web::Host::install(run->host.get());
+  run->host->start();
+  return 0;
+}

@@ -1,0 +1,143 @@
+#include "engine/backend/web/host.hpp"
+
+#include <emscripten.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/backend/web/js.hpp"
+
+namespace engine::web {
+
+Host::Host(Runtime& rt, Painter& painter, double contentW, double contentH, int fps)
+    : rt_(rt),
+      painter_(painter),
+      contentW_(contentW),
+      contentH_(contentH),
+      frameMs_(1000 / std::max(fps, 1)),
+      t0_(emscripten_get_now()) {
+  int w = 0, h = 0;
+  zorelle_canvas_size(&w, &h);
+  vp_ = Viewport::fit(w, h, contentW_, contentH_);
+}
+
+Millis Host::clock() const {
+  return static_cast<Millis>(std::floor(emscripten_get_now() - t0_));
+}
+
+void Host::start() {
+  schedule();
+}
+
+void Host::pointer(Pointer what, double px, double py) {
+  // Handlers see the clock as it is when the touch arrives.
+  rt_.scheduler.advanceTo(clock());
+  const double x = vp_.toContentX(px), y = vp_.toContentY(py);
+  switch (what) {
+    case Pointer::Down:
+      pressed_ = true;
+      rt_.touch.down(x, y);
+      break;
+    case Pointer::Move:
+      if (pressed_) rt_.touch.move(x, y);
+      break;
+    case Pointer::Up:
+      if (pressed_) rt_.touch.up(x, y);
+      pressed_ = false;
+      break;
+    case Pointer::Cancel:
+      // The browser took the touch over: a release that lands on no button.
+      if (pressed_) rt_.touch.up(-1e9, -1e9);
+      pressed_ = false;
+      break;
+  }
+  lastX_ = x;
+  lastY_ = y;
+  schedule();
+}
+
+void Host::frame() {
+  rt_.scheduler.advanceTo(clock());
+  DrawList list = rt_.stage.drawList();
+  const bool changed = dirty_ || list != shown_;
+  if (changed && clock() >= nextFrame_) {
+    const bool complete = painter_.draw(list, vp_);
+    ++frames_;
+    nextFrame_ = clock() + frameMs_;
+    // An image still decoding is drawn when it arrives (the page marks the screen dirty).
+    dirty_ = false;
+    shown_ = std::move(list);
+    if (complete && !firstShown_) {
+      firstShown_ = true;
+      zorelle_first_frame_shown();
+      zorelle_prefetch_images(rt_.assets.hiRes() ? 1 : 0);
+    }
+  }
+  schedule();
+}
+
+void Host::timer() {
+  rt_.scheduler.advanceTo(clock());
+  schedule();
+}
+
+void Host::resize(int pixelW, int pixelH) {
+  vp_ = Viewport::fit(pixelW, pixelH, contentW_, contentH_);
+  dirty_ = true;
+  schedule();
+}
+
+void Host::visibility(bool hidden) {
+  rt_.audio.pauseAll(hidden);
+  if (!hidden) dirty_ = true;
+  schedule();
+}
+
+void Host::invalidate() {
+  dirty_ = true;
+  schedule();
+}
+
+void Host::schedule() {
+  const bool changed = dirty_ || rt_.stage.drawList() != shown_;
+  if (changed || rt_.scheduler.animating()) {
+    zorelle_request_frame();
+    zorelle_set_timer(-1);
+  } else if (auto due = rt_.scheduler.nextDue()) {
+    zorelle_set_timer(static_cast<double>(std::max<Millis>(0, *due - clock())));
+  } else {
+    zorelle_set_timer(-1);
+  }
+}
+
+}  // namespace engine::web
+
+namespace {
+// The page calls in through these; they reach the run's one host.
+engine::web::Host* gHost = nullptr;
+}  // namespace
+
+void engine::web::Host::install(Host* host) {
+  gHost = host;
+}
+
+extern "C" {
+EMSCRIPTEN_KEEPALIVE void zorelle_on_pointer(int what, double px, double py) {
+  if (gHost) gHost->pointer(static_cast<engine::web::Host::Pointer>(what), px, py);
+}
+EMSCRIPTEN_KEEPALIVE void zorelle_on_frame() {
+  if (gHost) gHost->frame();
+}
+EMSCRIPTEN_KEEPALIVE void zorelle_on_timer() {
+  if (gHost) gHost->timer();
+}
+EMSCRIPTEN_KEEPALIVE void zorelle_on_resize(int w, int h) {
+  if (gHost) gHost->resize(w, h);
+}
+EMSCRIPTEN_KEEPALIVE void zorelle_on_visibility(int hidden) {
+  if (gHost) gHost->visibility(hidden != 0);
+}
+EMSCRIPTEN_KEEPALIVE void zorelle_on_image_ready() {
+  if (gHost) gHost->invalidate();
+}
+}

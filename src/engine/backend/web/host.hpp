@@ -1,0 +1,54 @@
+#pragma once
+#include "engine/backend/web/painter.hpp"
+#include "engine/runtime.hpp"
+
+namespace engine::web {
+
+/// The one event loop of a run in a browser. Nothing runs on its own: the page calls in on a
+/// touch, an animation frame, the timer for the scheduler's next due time, a resize or a change
+/// of visibility. A frame is asked for only while a tween runs or the screen has changed, so a
+/// settled screen draws nothing at all.
+class Host {
+ public:
+  Host(Runtime& rt, Painter& painter, double contentW, double contentH, int fps);
+
+  /// Shows the first frame as soon as its images are decoded.
+  void start();
+
+  enum class Pointer { Down, Move, Up, Cancel };
+  /// A pointer event at a point in canvas pixels.
+  void pointer(Pointer what, double px, double py);
+  void frame();
+  void timer();
+  void resize(int pixelW, int pixelH);
+  void visibility(bool hidden);
+  /// Something drawn changed outside the game (an image finished decoding).
+  void invalidate();
+
+  /// The host the page's events go to (one a page).
+  static void install(Host* host);
+
+  /// Frames drawn so far.
+  std::uint64_t frames() const { return frames_; }
+
+ private:
+  Millis clock() const;
+  /// After anything happened: ask for a frame, or for the timer of the next due time.
+  void schedule();
+
+  Runtime& rt_;
+  Painter& painter_;
+  double contentW_, contentH_;
+  Millis frameMs_;
+  double t0_;
+  Viewport vp_;
+  DrawList shown_;
+  bool dirty_ = true;
+  bool firstShown_ = false;
+  bool pressed_ = false;
+  double lastX_ = 0, lastY_ = 0;
+  Millis nextFrame_ = 0;
+  std::uint64_t frames_ = 0;
+};
+
+}  // namespace engine::web

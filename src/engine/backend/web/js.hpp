@@ -1,0 +1,40 @@
+#pragma once
+// The page's side of the web backend (library_zorelle.js): what C++ asks of the browser.
+
+extern "C" {
+// Drawing (WebGL) and text (a 2D canvas).
+void zorelle_canvas_size(int* w, int* h);
+void zorelle_intern(int id, const char* text);
+/// Draws one frame of `count` commands, kCommandFields doubles each; 1 if every image was ready.
+int zorelle_draw(const double* commands, int count, double clipX, double clipY, double clipW,
+                 double clipH);
+void zorelle_first_frame_shown();
+void zorelle_font_add(const char* name, const char* file);
+double zorelle_text_width(const char* font, double size, const char* text);
+double zorelle_line_height(const char* font, double size);
+void zorelle_prefetch_images(int hiRes);
+/// 1 when the browser runs on Android (the advert service has its own id there).
+int zorelle_is_android();
+int zorelle_asset_exists(const char* path);
+
+// The event loop's wake-ups.
+void zorelle_request_frame();
+void zorelle_set_timer(double ms);  ///< negative: none
+
+// Web Audio.
+double zorelle_sound_load(int index, const char* path);  ///< length in ms, or -1
+void zorelle_sound_play(int index, int channel, double maxMs);
+void zorelle_sound_volume(int channel, double volume);
+void zorelle_sound_fade(int channel, double ms);
+void zorelle_sound_halt(int channel);
+void zorelle_sound_pause(int paused);
+
+// localStorage.
+int zorelle_storage_ready();
+char* zorelle_storage_read(const char* key);                     ///< malloc'd, or null when absent
+char* zorelle_storage_write(const char* key, const char* text);  ///< null, or why not (malloc'd)
+
+// Leaving the page for the system's composers.
+void zorelle_open_url(const char* url);
+int zorelle_share_files(const char* subject, const char* body, const char* filename);
+}

@@ -1,0 +1,17 @@
+#pragma once
+#include "engine/storage/box.hpp"
+
+namespace engine::web {
+
+/// Boxes in the browser's localStorage, one key a box ("zorelle-trivia/skips"), holding the
+/// same JSON text as the desktop's files. A write replaces the value in one step.
+class LocalBoxes : public BoxMedium {
+ public:
+  bool ready(std::string& why) override;
+  std::optional<std::string> read(const std::string& name) override;
+  bool write(const std::string& name, const std::string& text, std::string& why) override;
+
+  static std::string keyOf(const std::string& name) { return "zorelle-trivia/" + name; }
+};
+
+}  // namespace engine::web

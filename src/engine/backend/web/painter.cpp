@@ -1,0 +1,77 @@
+#include "engine/backend/web/painter.hpp"
+
+#include <cmath>
+
+#include "engine/backend/web/js.hpp"
+
+namespace engine::web {
+
+Painter::Painter(std::function<std::string(const std::string&)> resolve)
+    : resolve_(std::move(resolve)) {}
+
+int Painter::intern(const std::string& s) {
+  auto it = ids_.find(s);
+  if (it != ids_.end()) return it->second;
+  const int id = static_cast<int>(ids_.size());
+  zorelle_intern(id, s.c_str());
+  ids_.emplace(s, id);
+  return id;
+}
+
+int Painter::image(const std::string& name) {
+  auto it = imageIds_.find(name);
+  if (it == imageIds_.end()) it = imageIds_.emplace(name, intern(resolve_(name))).first;
+  return it->second;
+}
+
+bool Painter::draw(const DrawList& list, const Viewport& vp) {
+  buffer_.assign(list.size() * kFields, 0.0);
+  double* out = buffer_.data();
+  for (const auto& c : list) {
+    out[kKind] = static_cast<double>(c.kind);
+    out[kAlpha] = c.alpha;
+    out[kR] = c.color.r;
+    out[kG] = c.color.g;
+    out[kB] = c.color.b;
+    out[kA] = c.color.a;
+    out[kTinted] = c.tinted ? 1 : 0;
+    out[kFlipX] = c.w < 0 ? 1 : 0;
+    out[kFlipY] = c.h < 0 ? 1 : 0;
+    const double w = std::abs(c.w) * vp.scale, h = std::abs(c.h) * vp.scale;
+    const double left = vp.offsetX + c.cx * vp.scale - w / 2;
+    const double top = vp.offsetY + c.cy * vp.scale - h / 2;
+    switch (c.kind) {
+      case DrawCommand::Kind::Image:
+        out[kX] = left;
+        out[kY] = top;
+        out[kW] = w;
+        out[kH] = h;
+        out[kSource] = image(c.source);
+        break;
+      case DrawCommand::Kind::Text:
+        // Texts are placed by their centre; the page rounds it to whole pixels once it knows
+        // the rendered size.
+        out[kX] = vp.offsetX + c.cx * vp.scale;
+        out[kY] = vp.offsetY + c.cy * vp.scale;
+        out[kSource] = intern(c.source);
+        out[kFont] = intern(c.font);
+        out[kSize] = std::lround(c.size * vp.scale);
+        break;
+      case DrawCommand::Kind::Rect: {
+        const double pw = std::lround(w), ph = std::lround(h);
+        out[kX] = std::round(vp.offsetX + c.cx * vp.scale - pw / 2);
+        out[kY] = std::round(vp.offsetY + c.cy * vp.scale - ph / 2);
+        out[kW] = pw;
+        out[kH] = ph;
+        out[kSize] = std::lround(c.size * vp.scale);
+        break;
+      }
+    }
+    out += kFields;
+  }
+  return zorelle_draw(buffer_.data(), static_cast<int>(list.size()), std::round(vp.offsetX),
+                      std::round(vp.offsetY), std::round(vp.contentW * vp.scale),
+                      std::round(vp.contentH * vp.scale)) != 0;
+}
+
+}  // namespace engine::web
