@@ -62,8 +62,8 @@ Session::Session(const SessionOptions& o) : display(config(o.pixelWidth, o.pixel
   ro.out = o.out;
   ro.trace = o.trace;
   ro.listener = o.listener;
-  runtime =
-      std::make_unique<engine::Runtime>(ro, engine::Platform{fonts, o.audio, o.urls, "linux"});
+  runtime = std::make_unique<engine::Runtime>(
+      ro, engine::Platform{fonts, o.audio, o.urls, "linux", o.mailer});
   game =
       std::make_unique<Game>(*runtime, display.width, display.height, std::move(bank), o.settings);
 }

@@ -23,6 +23,7 @@ struct SessionOptions {
   std::ostream* out = nullptr;
   engine::AudioDevice* audio = nullptr;
   engine::UrlOpener* urls = nullptr;
+  engine::MailComposer* mailer = nullptr;  ///< none: mail opens through a mailto: URL
   /// Sees every console line (game lines and traces), printed or not.
   std::function<void(std::string_view)> listener;
   Settings settings;

@@ -1,0 +1,11 @@
+#pragma once
+#include <filesystem>
+
+#include "app/session.hpp"
+
+namespace zorelle {
+
+/// Writes a PNG of what the game shows now at a pixel size (the invitation's picture).
+bool writeScreenPicture(Session& s, int pixelW, int pixelH, const std::filesystem::path& file);
+
+}  // namespace zorelle
