@@ -20,14 +20,14 @@ cmake --build "$build" -j"$(nproc)" --target zorelle manpage >/dev/null
 rm -f "$build"/zorelle_*.deb
 (cd "$build" && cpack >cpack.log 2>&1) || { cat "$build/cpack.log"; fail "cpack failed"; }
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
-deb=$src/$build/zorelle_${version}_$(dpkg --print-architecture).deb
+deb=$(cd "$build" && pwd)/zorelle_${version}_$(dpkg --print-architecture).deb
 [ -f "$deb" ] || fail "no $deb"
 echo "package_check: $(basename "$deb"), depends: $(dpkg-deb -f "$deb" Depends)"
 
 work=$(mktemp -d)
 installed=""
 cleanup() {
-  [ -n "$installed" ] && $sudo apt-get remove -y -qq zorelle >/dev/null
+  if [ -n "$installed" ]; then $sudo apt-get remove -y -qq zorelle >/dev/null; fi
   rm -rf "$work"
 }
 trap cleanup EXIT
