@@ -14,7 +14,7 @@ std::filesystem::path findProgram(std::string_view name, std::string_view search
     const std::string_view dir = searchPath.substr(0, colon);
     searchPath =
         colon == std::string_view::npos ? std::string_view{} : searchPath.substr(colon + 1);
-    // An empty entry means the current folder; a game should never run programs from there.
+    // Empty and relative entries name the current folder; a game never runs programs from there.
     if (dir.empty() || dir.front() != '/') continue;
     const auto candidate = std::filesystem::path(dir) / name;
     std::error_code ec;
