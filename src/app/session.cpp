@@ -17,9 +17,12 @@ Session::Session(const SessionOptions& o, engine::FontFiles& fonts)
   ro.out = o.out;
   ro.trace = o.trace;
   ro.listener = o.listener;
-  engine::Platform platform{fonts, o.audio, o.urls, o.platform};
-  platform.boxes = o.boxes;
-  runtime = std::make_unique<engine::Runtime>(ro, platform);
+  runtime = std::make_unique<engine::Runtime>(ro, engine::Platform{.metrics = fonts,
+                                                                   .audio = o.audio,
+                                                                   .urls = o.urls,
+                                                                   .name = o.platform,
+                                                                   .boxes = o.boxes,
+                                                                   .mailer = o.mailer});
   game =
       std::make_unique<Game>(*runtime, display.width, display.height, std::move(bank), o.settings);
 }
