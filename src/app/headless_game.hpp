@@ -30,6 +30,8 @@ class HeadlessGame {
   /// The dump lines: every live object of the current screen and of the overlays.
   std::vector<std::string> dump();
 
+  Session& session() { return session_; }
+  engine::sdl::Fonts& fonts() { return fonts_; }
   Game& game() { return *session_.game; }
   engine::Runtime& rt() { return *session_.runtime; }
   const DisplayConfig& display() const { return session_.display; }

@@ -21,11 +21,12 @@ namespace engine {
 /// What a backend supplies to the engine core.
 struct Platform {
   TextMetrics& metrics;
-  AudioDevice* audio = nullptr;   ///< none: silent
-  UrlOpener* urls = nullptr;      ///< none: URLs are only traced
-  std::string name = "linux";     ///< "android" on Android
-  BoxMedium* boxes = nullptr;     ///< none: files in the data folder
-  AssetPaths::Probe assetExists;  ///< none: asset files are looked for on disk
+  AudioDevice* audio = nullptr;    ///< none: silent
+  UrlOpener* urls = nullptr;       ///< none: URLs are only traced
+  std::string name = "linux";      ///< "android" on Android
+  BoxMedium* boxes = nullptr;      ///< none: files in the data folder
+  MailComposer* mailer = nullptr;  ///< none: mail opens through a mailto: URL
+  AssetPaths::Probe assetExists;   ///< none: asset files are looked for on disk
 };
 
 /// Settings of one run of the engine.
