@@ -1,10 +1,9 @@
 #!/usr/bin/env bash
 # Builds the web version into build-web/site/: the game compiled to WebAssembly, our page, and
 # the assets made fit for a phone's network.
-#   tools/web/build.sh          from the repository's root or anywhere
 set -euo pipefail
-cd "$(dirname "$0")/../.."
-tools/web/install-deps.sh
+cd "$(dirname "$0")/.."
+tools/install-web-deps.sh
 # Debian's emscripten finds its JavaScript modules only here; its cache is prebuilt and frozen.
 export NODE_PATH=/usr/share/nodejs
 unset EM_CACHE
