@@ -3,8 +3,8 @@
 //   node tools/web/serve.mjs [--root DIR] [--port N]     (defaults: build-web/site, 8080)
 //
 // Tests import startServer({root, port}) instead; port 0 takes any free port.
-import {createServer} from 'node:http';
 import {createReadStream, promises as fs} from 'node:fs';
+import {createServer} from 'node:http';
 import path from 'node:path';
 import {fileURLToPath} from 'node:url';
 import {createGzip} from 'node:zlib';
@@ -29,8 +29,8 @@ const TYPES = {
   '.txt': 'text/plain; charset=utf-8',
 };
 // Worth compressing: text, and wasm, which shrinks to about a third.
-const GZIP = new Set(['.html', '.js', '.mjs', '.css', '.json', '.webmanifest', '.wasm', '.svg',
-                      '.ttf', '.txt']);
+const GZIP = new Set(
+    ['.html', '.js', '.mjs', '.css', '.json', '.webmanifest', '.wasm', '.svg', '.ttf', '.txt']);
 
 // The file under root that a request path names, or null when it names none or tries to leave.
 async function resolveFile(root, urlPath) {
@@ -62,8 +62,9 @@ async function resolveFile(root, urlPath) {
 }
 
 function send(res, status, text) {
-  res.writeHead(status, {'Content-Type': 'text/plain; charset=utf-8',
-                         'Content-Length': Buffer.byteLength(text)});
+  res.writeHead(
+      status,
+      {'Content-Type': 'text/plain; charset=utf-8', 'Content-Length': Buffer.byteLength(text)});
   res.end(text);
 }
 
@@ -87,8 +88,11 @@ async function handle(root, req, res) {
   };
   const gzip = GZIP.has(ext) && /\bgzip\b/.test(req.headers['accept-encoding'] || '');
   if (GZIP.has(ext)) headers['Vary'] = 'Accept-Encoding';
-  if (gzip) headers['Content-Encoding'] = 'gzip';
-  else headers['Content-Length'] = found.size;
+  if (gzip) {
+    headers['Content-Encoding'] = 'gzip';
+  } else {
+    headers['Content-Length'] = found.size;
+  }
   res.writeHead(200, headers);
   if (req.method === 'HEAD') return res.end();
   const stream = createReadStream(found.file);
@@ -101,8 +105,8 @@ export async function startServer({root, port = 8080} = {}) {
   const dir = await fs.realpath(path.resolve(root));
   const server = createServer((req, res) => {
     handle(dir, req, res).catch(() => {
-      if (!res.headersSent) send(res, 500, 'Internal error\n');
-      else res.destroy();
+      if (res.headersSent) return res.destroy();
+      send(res, 500, 'Internal error\n');
     });
   });
   await new Promise((resolve, reject) => {

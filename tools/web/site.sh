@@ -32,7 +32,7 @@ FLOOR_DB=42
 THEME=#0f0d31
 ICON_BG=#15123a
 # Bump when an encoding rule changes, so cached results are made again.
-RECIPE="webp-1 floor=$FLOOR_DB $(cwebp -version 2>/dev/null) $(pngquant --version 2>/dev/null)"
+RECIPE="webp-2 floor=$FLOOR_DB $(cwebp -version 2>/dev/null) $(pngquant --version 2>/dev/null)"
 
 missing=()
 for tool in cwebp dwebp pngquant convert compare identify rsvg-convert sha256sum node; do
@@ -72,7 +72,7 @@ psnr() { # ORIGINAL DECODED
 passes() { awk -v p="$1" -v f="$FLOOR_DB" 'BEGIN { exit !(p >= f) }'; }
 
 # Makes $CACHE/KEY.webp (or KEY.keep when the source is best served as it is) and KEY.txt, a
-# line "how psnr" for the figures.
+# line "PSNR encoding" for the figures.
 encode_image() { # SOURCE KEY
   local src=$1 key=$2 tmp q p how=""
   tmp=$(mktemp -d)
@@ -106,7 +106,7 @@ encode_image() { # SOURCE KEY
   else
     mv "$tmp/out.webp" "$CACHE/$key.webp"
   fi
-  printf '%s %s\n' "$how" "$p" >"$CACHE/$key.txt"
+  printf '%s %s\n' "$p" "$how" >"$CACHE/$key.txt"
   rm -rf "$tmp"
 }
 
@@ -127,7 +127,7 @@ icon_dir="$CACHE/icons-$(printf '%s\n%s %s\n' "$(hash_of "$ICON_SVG")" "$THEME" 
   sha256sum | cut -c1-32)"
 if [ ! -d "$icon_dir" ]; then
   tmp=$(mktemp -d)
-  png_out=(-strip -define png:exclude-chunks=date,time)
+  png_out=(-strip -define "png:exclude-chunks=date,time")
   rsvg-convert -w 192 -h 192 "$ICON_SVG" -o "$tmp/icon-192.png"
   rsvg-convert -w 512 -h 512 "$ICON_SVG" -o "$tmp/icon-512.png"
   # iOS rounds the corners itself with about the tile's own radius, so its icon is the tile
@@ -158,6 +158,9 @@ cp "$icon_dir"/*.png "$NEW/icons/"
 # name<TAB>served path, one line per game asset, for files.json.
 entries="$NEW/.entries"
 : >"$entries"
+# The images' figures, for whoever tunes the encodings: bytes before and after, how, PSNR.
+figures="$CACHE/figures.tsv"
+printf 'image\tsource bytes\tserved bytes\tencoding\tPSNR dB\n' >"$figures.new"
 for src in "$ASSETS"/*.png "$ASSETS"/*.jpg; do
   name=$(basename "$src")
   key=$(image_key "$src")
@@ -169,7 +172,11 @@ for src in "$ASSETS"/*.png "$ASSETS"/*.jpg; do
     cp "$src" "$NEW/assets/$served"
   fi
   printf '%s\tassets/%s\n' "$name" "$served" >>"$entries"
+  read -r p how <"$CACHE/$key.txt"
+  printf '%s\t%s\t%s\t%s\t%s\n' "$name" "$(stat -c %s "$src")" \
+    "$(stat -c %s "$NEW/assets/$served")" "$how" "$p" >>"$figures.new"
 done
+mv "$figures.new" "$figures"
 mkdir -p "$NEW/assets/fonts"
 for src in "$ASSETS"/*.mp3 "$ASSETS"/questions.json "$ASSETS"/fonts/*; do
   rel=${src#"$ASSETS"/}
