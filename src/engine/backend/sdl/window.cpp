@@ -2,9 +2,38 @@
 
 #include <algorithm>
 
+#include "engine/backend/sdl/key_names.hpp"
+
 namespace engine::sdl {
 
-Window::Window(const std::string& title, int width, int height) {
+namespace {
+
+/// Whether a window at this place would show at least a corner of itself on some display.
+bool onADisplay(const Window::Place& p) {
+  const SDL_Rect want{p.x, p.y, p.w, p.h};
+  for (int d = 0; d < SDL_GetNumVideoDisplays(); ++d) {
+    SDL_Rect bounds, common;
+    if (SDL_GetDisplayUsableBounds(d, &bounds) == 0 && SDL_IntersectRect(&want, &bounds, &common) &&
+        common.w >= 64 && common.h >= 64)
+      return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+Window::Window(const std::string& title, int width, int height, std::optional<Place> remembered) {
+  int x = SDL_WINDOWPOS_CENTERED, y = SDL_WINDOWPOS_CENTERED;
+  if (remembered && (remembered->w < 160 || remembered->h < 160 || !onADisplay(*remembered)))
+    remembered.reset();
+  if (remembered) {
+    x = remembered->x;
+    y = remembered->y;
+    if (width <= 0 || height <= 0) {
+      width = remembered->w;
+      height = remembered->h;
+    }
+  }
   if (width <= 0 || height <= 0) {
     // A phone-like 9:16 window as tall as most of the desktop allows.
     SDL_Rect usable{0, 0, 1280, 800};
@@ -12,15 +41,58 @@ Window::Window(const std::string& title, int width, int height) {
     height = std::max(480, usable.h * 9 / 10);
     width = height * 9 / 16;
   }
-  window_.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                 width, height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+  window_.reset(SDL_CreateWindow(title.c_str(), x, y, width, height,
+                                 SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
   if (!window_) {
     error_ = SDL_GetError();
     return;
   }
+  place_ = {x, y, width, height};
+  notePlace();
   renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED));
   if (!renderer_) renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
   if (!renderer_) error_ = SDL_GetError();
+}
+
+bool Window::fullscreen() const {
+  return (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN) != 0;
+}
+
+void Window::toggleFullscreen() {
+  notePlace();
+  // The desktop's own resolution: no mode switch, and the content area rescales as on a resize.
+  SDL_SetWindowFullscreen(window_.get(), fullscreen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+  dirty_ = true;
+}
+
+void Window::notePlace() {
+  const auto flags = SDL_GetWindowFlags(window_.get());
+  if (flags & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MINIMIZED | SDL_WINDOW_MAXIMIZED)) return;
+  Place p;
+  SDL_GetWindowPosition(window_.get(), &p.x, &p.y);
+  SDL_GetWindowSize(window_.get(), &p.w, &p.h);
+  if (p.w > 0 && p.h > 0) place_ = p;
+}
+
+void Window::handleKey(const SDL_KeyboardEvent& e, Runtime& rt) {
+  const std::string name = keyName(e.keysym);
+  if (e.type == SDL_KEYUP) {
+    if (!name.empty()) rt.keys.up(name);
+    return;
+  }
+  if (e.repeat) return;  // a key held down repeats nothing
+  const auto mods = e.keysym.mod;
+  if (e.keysym.sym == SDLK_F11 || (name == "enter" && (mods & KMOD_ALT))) {
+    toggleFullscreen();
+    return;
+  }
+  if (e.keysym.sym == SDLK_AC_BACK) {
+    rt.requestQuit();
+    return;
+  }
+  // Shortcuts of the desktop or the window manager are not the game's.
+  if (mods & (KMOD_CTRL | KMOD_ALT | KMOD_GUI)) return;
+  if (!name.empty()) rt.keys.down(name);
 }
 
 void Window::outputSize(int& w, int& h) const {
@@ -38,7 +110,8 @@ bool Window::handle(const SDL_Event& e, Runtime& rt, const Viewport& vp) {
     case SDL_QUIT:
       return false;
     case SDL_KEYDOWN:
-      if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) return false;
+    case SDL_KEYUP:
+      handleKey(e.key, rt);
       break;
     // Touches arrive as mouse events too; taking only those makes one tap one press.
     case SDL_MOUSEBUTTONDOWN:
@@ -68,6 +141,10 @@ bool Window::handle(const SDL_Event& e, Runtime& rt, const Viewport& vp) {
           dirty_ = true;
           break;
         case SDL_WINDOWEVENT_SIZE_CHANGED:
+        case SDL_WINDOWEVENT_MOVED:
+          notePlace();
+          dirty_ = true;
+          break;
         case SDL_WINDOWEVENT_EXPOSED:
           dirty_ = true;
           break;
@@ -78,7 +155,7 @@ bool Window::handle(const SDL_Event& e, Runtime& rt, const Viewport& vp) {
     default:
       break;
   }
-  return true;
+  return !rt.quitRequested();
 }
 
 void Window::run(Runtime& rt, Fonts& fonts, double contentW, double contentH, int fps) {
