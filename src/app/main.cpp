@@ -91,10 +91,12 @@ void rememberPlace(engine::BoxStore& store, const engine::sdl::Window::Place& p)
 int runWindow(const Options& o) {
   engine::sdl::Libraries libs(true);
   SessionOptions s = sessionOptions(o);
+  std::optional<engine::sdl::Window::Place> remembered;
   std::unique_ptr<engine::sdl::Window> window;
-  if (libs.videoOk())
-    window = std::make_unique<engine::sdl::Window>("Zorelle Trivia", o.width, o.height,
-                                                   rememberedPlace(s.dataDir));
+  if (libs.videoOk()) {
+    remembered = rememberedPlace(s.dataDir);
+    window = std::make_unique<engine::sdl::Window>("Zorelle Trivia", o.width, o.height, remembered);
+  }
   if (!window || !window->ok()) {
     std::cerr << "zorelle: cannot open a display (" << SDL_GetError()
               << "); run with --headless to play scripts without one\n";
@@ -110,7 +112,7 @@ int runWindow(const Options& o) {
   window->quitAfterFrames = static_cast<std::uint64_t>(o.quitAfterFrames);
   window->run(*session.runtime, session.fonts, session.display.width, session.display.height,
               kFramesPerSecond);
-  rememberPlace(session.runtime->boxes, window->place());
+  if (window->place() != remembered) rememberPlace(session.runtime->boxes, window->place());
   return 0;
 }
 

@@ -13,6 +13,7 @@
 #include "engine/display/objects.hpp"
 #include "engine/display/stage.hpp"
 #include "support/fake_metrics.hpp"
+#include "support/phase_name.hpp"
 
 namespace engine {
 namespace {
@@ -20,19 +21,7 @@ namespace {
 using zorelle::test::FakeMetrics;
 using Log = std::vector<std::string>;
 
-const char* phaseName(Phase p) {
-  switch (p) {
-    case Phase::Began:
-      return "began";
-    case Phase::Moved:
-      return "moved";
-    case Phase::Ended:
-      return "ended";
-    case Phase::Cancelled:
-      return "cancelled";
-  }
-  return "?";
-}
+using zorelle::test::phaseName;
 
 class Keys : public ::testing::Test {
  protected:
@@ -132,6 +121,20 @@ TEST_F(Keys, ReleaseFollowsTheButtonAsATouchReleaseWould) {
     keys.up("a");
     EXPECT_EQ(log, c.expected) << c.what;
   }
+}
+
+TEST_F(Keys, CancelEndsAHeldPressAsCancelledAndForgetsTheKeys) {
+  button(*screen, "a");
+  keys.down("a");
+  keys.down("m");
+  keys.cancel();
+  EXPECT_EQ(log, (Log{"a:began", "command", "a:cancelled"}));
+  keys.up("a");    // the key's own up comes later: nothing more
+  keys.down("m");  // and "m" counts as newly pressed
+  EXPECT_EQ(log, (Log{"a:began", "command", "a:cancelled", "command"}));
+  keys.cancel();       // nothing held: nothing to do
+  touch.down(50, 50);  // the pointer is free again
+  EXPECT_EQ(log.back(), "a:began");
 }
 
 TEST_F(Keys, OnePressAtATimeAcrossKeysAndThePointer) {

@@ -44,4 +44,11 @@ void KeyInput::up(std::string_view key) {
   touch_.release();
 }
 
+void KeyInput::cancel() {
+  held_.clear();
+  if (pressing_.empty()) return;
+  pressing_.clear();
+  touch_.release(true);
+}
+
 }  // namespace engine

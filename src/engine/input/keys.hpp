@@ -36,6 +36,9 @@ class KeyInput {
 
   void down(std::string_view key);
   void up(std::string_view key);
+  /// Forgets every key held down (the window lost the keyboard): a button held by a key gets a
+  /// Cancelled release, as a touch that slid off it would, and the keys' later ups do nothing.
+  void cancel();
 
  private:
   TouchInput& touch_;

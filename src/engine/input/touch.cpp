@@ -46,13 +46,13 @@ bool TouchInput::press(const std::shared_ptr<ImageButton>& b) {
   return true;
 }
 
-void TouchInput::release() {
+void TouchInput::release(bool cancel) {
   if (!keyDown_) return;
   keyDown_ = false;
   auto b = claimed_.lock();
   claimed_.reset();
   if (!b) return;
-  deliver(b, b->worldVisible() ? Phase::Ended : Phase::Cancelled);
+  deliver(b, !cancel && b->worldVisible() ? Phase::Ended : Phase::Cancelled);
 }
 
 }  // namespace engine

@@ -24,8 +24,9 @@ class TouchInput {
   /// A press on this very button, as a touch-down on it would be. False if it was ignored
   /// (blocked, another press held, or the button absent, hidden, disabled or without handler).
   bool press(const std::shared_ptr<ImageButton>& b);
-  /// Ends the press that press() began: Ended while the button is still shown, else Cancelled.
-  void release();
+  /// Ends the press that press() began: Ended while the button is still shown, else (or when
+  /// asked to cancel) Cancelled.
+  void release(bool cancel = false);
 
   /// While this answers true (a change of screen is running), presses are ignored.
   std::function<bool()> blocked;

@@ -8,28 +8,41 @@ namespace engine::sdl {
 
 namespace {
 
-/// Whether a window at this place would show at least a corner of itself on some display.
-bool onADisplay(const Window::Place& p) {
+/// The place moved (and shrunk if need be) to lie wholly inside the usable part of the display
+/// that shows most of it; none if no display shows a fair part of it any more (unplugged).
+std::optional<Window::Place> fitOnADisplay(Window::Place p) {
   const SDL_Rect want{p.x, p.y, p.w, p.h};
+  SDL_Rect best{0, 0, 0, 0};
+  int bestArea = 0;
   for (int d = 0; d < SDL_GetNumVideoDisplays(); ++d) {
     SDL_Rect bounds, common;
-    if (SDL_GetDisplayUsableBounds(d, &bounds) == 0 && SDL_IntersectRect(&want, &bounds, &common) &&
-        common.w >= 64 && common.h >= 64)
-      return true;
+    if (SDL_GetDisplayUsableBounds(d, &bounds) != 0 || !SDL_IntersectRect(&want, &bounds, &common))
+      continue;
+    if (common.w * common.h > bestArea) {
+      bestArea = common.w * common.h;
+      best = bounds;
+    }
   }
-  return false;
+  if (bestArea < 64 * 64) return std::nullopt;
+  p.w = std::min(p.w, best.w);
+  p.h = std::min(p.h, best.h);
+  p.x = std::clamp(p.x, best.x, best.x + best.w - p.w);
+  p.y = std::clamp(p.y, best.y, best.y + best.h - p.h);
+  return p;
 }
 
 }  // namespace
 
 Window::Window(const std::string& title, int width, int height, std::optional<Place> remembered) {
   int x = SDL_WINDOWPOS_CENTERED, y = SDL_WINDOWPOS_CENTERED;
-  if (remembered && (remembered->w < 160 || remembered->h < 160 || !onADisplay(*remembered)))
-    remembered.reset();
+  const bool sized = width > 0 && height > 0;  // a size asked for wins over the remembered one
+  if (remembered && sized) *remembered = {remembered->x, remembered->y, width, height};
+  if (remembered && (remembered->w < 160 || remembered->h < 160)) remembered.reset();
+  if (remembered) remembered = fitOnADisplay(*remembered);
   if (remembered) {
     x = remembered->x;
     y = remembered->y;
-    if (width <= 0 || height <= 0) {
+    if (!sized) {
       width = remembered->w;
       height = remembered->h;
     }
@@ -71,6 +84,13 @@ void Window::notePlace() {
   Place p;
   SDL_GetWindowPosition(window_.get(), &p.x, &p.y);
   SDL_GetWindowSize(window_.get(), &p.w, &p.h);
+  // A window manager puts the frame, not the inside, where a new window is asked to go; keeping
+  // the frame's corner keeps the window from creeping by its title bar from run to run.
+  int top = 0, left = 0, bottom = 0, right = 0;
+  if (SDL_GetWindowBordersSize(window_.get(), &top, &left, &bottom, &right) == 0) {
+    p.x -= left;
+    p.y -= top;
+  }
   if (p.w > 0 && p.h > 0) place_ = p;
 }
 
@@ -134,6 +154,7 @@ bool Window::handle(const SDL_Event& e, Runtime& rt, const Viewport& vp) {
         case SDL_WINDOWEVENT_FOCUS_LOST:
         case SDL_WINDOWEVENT_MINIMIZED:
           rt.audio.pauseAll(true);
+          rt.keys.cancel();
           break;
         case SDL_WINDOWEVENT_FOCUS_GAINED:
         case SDL_WINDOWEVENT_RESTORED:

@@ -14,6 +14,7 @@ class Window {
   /// Where a window sits on the desktop and how big it is, in window coordinates.
   struct Place {
     int x = 0, y = 0, w = 0, h = 0;
+    bool operator==(const Place&) const = default;
   };
 
   /// Opens a window of the given size (in window coordinates); width 0 takes the remembered
