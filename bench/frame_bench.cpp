@@ -265,7 +265,7 @@ void engineBreakdown(zorelle::HeadlessGame& g, int pw, int ph) {
   fonts.add("marker felt", bench::assetDir() / "fonts" / "PatrickHand-Regular.woff");
   fonts.add("chalkduster", bench::assetDir() / "fonts" / "CabinSketch-Bold.ttf");
   engine::sdl::Painter painter(r, fonts, g.rt().assets);
-  const auto vp = engine::sdl::Viewport::fit(pw, ph, g.display().width, g.display().height);
+  const auto vp = engine::Viewport::fit(pw, ph, g.display().width, g.display().height);
   const auto list = g.rt().stage.drawList();
   const auto frame = [&](const engine::DrawList& l, int reps) {
     for (int i = 0; i < 2; ++i) painter.draw(l, vp);

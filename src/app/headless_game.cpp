@@ -4,7 +4,7 @@
 
 namespace zorelle {
 
-HeadlessGame::HeadlessGame(const SessionOptions& o) : options_(o), session_(o) {
+HeadlessGame::HeadlessGame(const SessionOptions& o) : options_(o), session_(o, fonts_) {
   session_.start();
 }
 
@@ -37,7 +37,7 @@ void HeadlessGame::wait(engine::Millis ms) {
 bool HeadlessGame::render() {
   if (!offscreen_) {
     offscreen_ = std::make_unique<engine::sdl::Offscreen>(options_.pixelWidth, options_.pixelHeight,
-                                                          session_.fonts, rt().assets);
+                                                          fonts_, rt().assets);
   }
   return offscreen_->draw(rt().stage.drawList(), display().width, display().height);
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/session.hpp"
+#include "engine/backend/sdl/fonts.hpp"
 #include "engine/backend/sdl/offscreen.hpp"
 #include "engine/backend/sdl/sdl_ptr.hpp"
 
@@ -33,6 +34,8 @@ class HeadlessGame {
   /// The dump lines: every live object of the current screen and of the overlays.
   std::vector<std::string> dump();
 
+  Session& session() { return session_; }
+  engine::sdl::Fonts& fonts() { return fonts_; }
   Game& game() { return *session_.game; }
   engine::Runtime& rt() { return *session_.runtime; }
   const DisplayConfig& display() const { return session_.display; }
@@ -40,6 +43,7 @@ class HeadlessGame {
 
  private:
   engine::sdl::Libraries libs_{false};
+  engine::sdl::Fonts fonts_;
   SessionOptions options_;
   Session session_;
   std::unique_ptr<engine::sdl::Offscreen> offscreen_;

@@ -1,14 +1,18 @@
 // zorelle: the fan trivia game. Start-up, then either a window or a headless script run.
 #include <chrono>
 #include <cstdint>
+#include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <optional>
 
+#include "app/desktop_paths.hpp"
 #include "app/headless_game.hpp"
 #include "app/options.hpp"
+#include "app/screen_picture.hpp"
 #include "app/script.hpp"
 #include "app/session.hpp"
+#include "engine/backend/sdl/desktop_mailer.hpp"
 #include "engine/backend/sdl/mixer_device.hpp"
 #include "engine/backend/sdl/url_opener.hpp"
 #include "engine/backend/sdl/window.hpp"
@@ -107,10 +111,24 @@ int runWindow(const Options& o) {
   window->outputSize(s.pixelWidth, s.pixelHeight);
   s.audio = mixer.ok() ? &mixer : nullptr;
   s.urls = &urls;
-  Session session(s);
+  // The invitation's picture is the window's screen; the mailer exists before the session does.
+  engine::sdl::Fonts fonts;
+  Session* shown = nullptr;
+  const char* path = std::getenv("PATH");
+  engine::sdl::DesktopMailer mailer(
+      s.dataDir,
+      [&](const std::filesystem::path& file) {
+        int pw = 0, ph = 0;
+        window->outputSize(pw, ph);
+        return shown && writeScreenPicture(*shown, fonts, pw, ph, file);
+      },
+      path ? path : "", std::cerr);
+  s.mailer = &mailer;
+  Session session(s, fonts);
+  shown = &session;
   session.start();
   window->quitAfterFrames = static_cast<std::uint64_t>(o.quitAfterFrames);
-  window->run(*session.runtime, session.fonts, session.display.width, session.display.height,
+  window->run(*session.runtime, fonts, session.display.width, session.display.height,
               kFramesPerSecond);
   if (window->place() != remembered) rememberPlace(session.runtime->boxes, window->place());
   return 0;

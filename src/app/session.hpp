@@ -8,7 +8,6 @@
 
 #include "app/config.hpp"
 #include "app/game.hpp"
-#include "engine/backend/sdl/fonts.hpp"
 #include "engine/runtime.hpp"
 
 namespace zorelle {
@@ -23,6 +22,9 @@ struct SessionOptions {
   std::ostream* out = nullptr;
   engine::AudioDevice* audio = nullptr;
   engine::UrlOpener* urls = nullptr;
+  engine::BoxMedium* boxes = nullptr;      ///< none: files in dataDir
+  std::string platform = "linux";          ///< "android" picks the Android advert id
+  engine::MailComposer* mailer = nullptr;  ///< none: mail opens through a mailto: URL
   /// Sees every console line (game lines and traces), printed or not.
   std::function<void(std::string_view)> listener;
   Settings settings;
@@ -31,8 +33,9 @@ struct SessionOptions {
 /// One run of the game on any backend: fonts, engine and game wired together.
 class Session {
  public:
-  /// Throws BankError if the question bank is broken.
-  explicit Session(const SessionOptions& o);
+  /// Registers the game's fonts with the backend's. Throws BankError if the question bank is
+  /// broken.
+  Session(const SessionOptions& o, engine::FontFiles& fonts);
   Session(const Session&) = delete;
   Session& operator=(const Session&) = delete;
 
@@ -40,15 +43,8 @@ class Session {
   void start() { game->start(); }
 
   DisplayConfig display;
-  engine::sdl::Fonts fonts;
   std::unique_ptr<engine::Runtime> runtime;
   std::unique_ptr<Game> game;
 };
-
-/// The assets folder: $ZORELLE_ASSETS, beside the program, where it is installed, or the
-/// source tree it was built from.
-std::filesystem::path findAssets();
-/// The default folder for the lifeline boxes (the user's per-app data folder).
-std::filesystem::path defaultDataDir();
 
 }  // namespace zorelle

@@ -9,8 +9,8 @@ Runtime::Runtime(const RuntimeOptions& o, Platform p)
       touch(stage),
       keys(touch),
       audio(scheduler, console, p.audio),
-      boxes(o.dataDir, console),
-      composer(console, p.urls),
+      boxes(p.boxes ? BoxStore(*p.boxes, console) : BoxStore(o.dataDir, console)),
+      composer(console, p.urls, p.mailer),
       adverts(console),
       random(o.seed),
       assets(o.assetDir, o.hiRes) {

@@ -22,9 +22,11 @@ namespace engine {
 /// What a backend supplies to the engine core.
 struct Platform {
   TextMetrics& metrics;
-  AudioDevice* audio = nullptr;  ///< none: silent
-  UrlOpener* urls = nullptr;     ///< none: URLs are only traced
-  std::string name = "linux";    ///< "android" on Android
+  AudioDevice* audio = nullptr;    ///< none: silent
+  UrlOpener* urls = nullptr;       ///< none: URLs are only traced
+  std::string name = "linux";      ///< "android" on Android
+  BoxMedium* boxes = nullptr;      ///< none: files in the data folder
+  MailComposer* mailer = nullptr;  ///< none: mail opens through a mailto: URL
 };
 
 /// Settings of one run of the engine.

@@ -1,6 +1,7 @@
 // Boxes on real files: what reads back, what counts as no box at all, and saving where the
 // disk says no.
 #include "engine/storage/box.hpp"
+#include "engine/storage/file_boxes.hpp"
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -104,7 +105,7 @@ class BoxBadFile : public BoxTest, public ::testing::WithParamInterface<BadFile>
 
 TEST_P(BoxBadFile, ReadsAsAbsent) {
   BoxStore store(tmp.path(), console);
-  GetParam().make(store.fileOf("skips"));
+  GetParam().make(FileBoxes(tmp.path()).fileOf("skips"));
   auto box = store.open("skips");
   EXPECT_EQ(box->get("skips"), std::nullopt);
   // Still a usable box: a save replaces what was there.

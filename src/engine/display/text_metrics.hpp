@@ -1,4 +1,5 @@
 #pragma once
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,6 +15,12 @@ class TextMetrics {
   virtual double width(std::string_view font, double size, std::string_view text) = 0;
   /// Distance from one line's top to the next one's.
   virtual double lineHeight(std::string_view font, double size) = 0;
+};
+
+/// The fonts a backend draws with, registered by name ("marker felt") from their files.
+class FontFiles : public TextMetrics {
+ public:
+  virtual void add(const std::string& name, const std::filesystem::path& file) = 0;
 };
 
 /// Breaks text into lines no wider than maxWidth, greedily at spaces. A word wider than the

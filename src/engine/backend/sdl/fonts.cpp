@@ -4,8 +4,8 @@
 
 namespace engine::sdl {
 
-void Fonts::add(const std::string& name, std::filesystem::path file) {
-  files_[name] = std::move(file);
+void Fonts::add(const std::string& name, const std::filesystem::path& file) {
+  files_[name] = file;
 }
 
 TTF_Font* Fonts::get(std::string_view name, int points) {

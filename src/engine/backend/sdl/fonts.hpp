@@ -11,10 +11,10 @@ namespace engine::sdl {
 
 /// The game's fonts by name, opened on demand at whole point sizes (one point is one content
 /// unit when measuring, one pixel when drawing), and measured with SDL_ttf.
-class Fonts : public TextMetrics {
+class Fonts : public FontFiles {
  public:
   /// Maps a font name ("marker felt") to a file.
-  void add(const std::string& name, std::filesystem::path file);
+  void add(const std::string& name, const std::filesystem::path& file) override;
 
   /// The font at a size in points, or null if its file cannot be opened.
   TTF_Font* get(std::string_view name, int points);

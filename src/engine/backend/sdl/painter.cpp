@@ -7,16 +7,6 @@
 
 namespace engine::sdl {
 
-Viewport Viewport::fit(int pixelW, int pixelH, double contentW, double contentH) {
-  Viewport v;
-  v.contentW = contentW;
-  v.contentH = contentH;
-  v.scale = std::min(pixelW / contentW, pixelH / contentH);
-  v.offsetX = (pixelW - contentW * v.scale) / 2;
-  v.offsetY = (pixelH - contentH * v.scale) / 2;
-  return v;
-}
-
 Painter::Painter(SDL_Renderer* r, Fonts& fonts, const AssetPaths& assets)
     : r_(r), fonts_(fonts), assets_(assets) {}
 

@@ -8,20 +8,9 @@
 #include "engine/backend/sdl/sdl_ptr.hpp"
 #include "engine/core/assets.hpp"
 #include "engine/display/draw_list.hpp"
+#include "engine/display/viewport.hpp"
 
 namespace engine::sdl {
-
-/// Where the content area lands in the renderer's pixels: one scale for both axes, centred.
-struct Viewport {
-  double scale = 1;
-  double offsetX = 0, offsetY = 0;
-  double contentW = 800, contentH = 1200;
-
-  static Viewport fit(int pixelW, int pixelH, double contentW, double contentH);
-  /// A point in pixels to content units.
-  double toContentX(double px) const { return (px - offsetX) / scale; }
-  double toContentY(double py) const { return (py - offsetY) / scale; }
-};
 
 /// Draws draw lists with an SDL renderer. Image files are decoded once per run; texts and
 /// rounded rectangles are rendered once at the pixel size they are drawn at and reused while
