@@ -12,6 +12,7 @@
 #include "engine/core/random.hpp"
 #include "engine/core/scheduler.hpp"
 #include "engine/display/stage.hpp"
+#include "engine/input/keys.hpp"
 #include "engine/input/touch.hpp"
 #include "engine/share/composer.hpp"
 #include "engine/storage/box.hpp"
@@ -52,12 +53,20 @@ class Runtime {
   Scheduler scheduler;
   Stage stage;
   TouchInput touch;
+  KeyInput keys;
   Audio audio;
   BoxStore boxes;
   Composer composer;
   Adverts adverts;
   Random random;
   AssetPaths assets;
+
+  /// Asks the backend to end the run once the current event has been handled.
+  void requestQuit();
+  bool quitRequested() const { return quit_; }
+
+ private:
+  bool quit_ = false;
 };
 
 }  // namespace engine
