@@ -18,6 +18,11 @@ class Host {
   enum class Pointer { Down, Move, Up, Cancel };
   /// A pointer event at a point in canvas pixels.
   void pointer(Pointer what, double px, double py);
+  /// A key went down or up: a letter or digit by its lower-case character code, 13 Enter,
+  /// 32 Space, 27 Escape.
+  void key(bool down, int code);
+  /// The page lost the keyboard: keys held down count as released off their buttons.
+  void blur();
   void frame();
   void timer();
   void resize(int pixelW, int pixelH);

@@ -201,7 +201,33 @@
   ['contextmenu', 'selectstart', 'dblclick', 'gesturestart', 'dragstart'].forEach(function(type) {
     document.addEventListener(type, function(e) { e.preventDefault(); });
   });
-  document.addEventListener('keydown', unlockAudio);
+  // Keys play as on the desktop: answers on 1-4 and A-D, lifelines on S, R, H, START and NEXT on
+  // Enter or Space, the dialogs' P, C, Y, N and Esc, M for sound. Shortcuts with Ctrl, Alt or
+  // Meta, and the function keys, stay the browser's.
+  function keyCode(e) {
+    if (e.ctrlKey || e.altKey || e.metaKey) return 0;
+    var digit = /^(?:Digit|Numpad)([0-9])$/.exec(e.code || '');
+    if (digit) return 48 + Number(digit[1]);  // by position, so no Shift is needed
+    if (e.key && e.key.length === 1 && /[a-z]/i.test(e.key)) return e.key.toLowerCase().charCodeAt(0);
+    if (e.key === 'Enter') return 13;
+    if (e.key === ' ' || e.key === 'Spacebar') return 32;
+    if (e.key === 'Escape' || e.key === 'Esc') return 27;
+    return 0;
+  }
+  function onKey(down) {
+    return function(e) {
+      var code = keyCode(e);
+      if (!code) return;
+      e.preventDefault();
+      if (down) unlockAudio();
+      if (Module._zorelle_on_key) Module._zorelle_on_key(down ? 1 : 0, code);
+    };
+  }
+  document.addEventListener('keydown', onKey(true));
+  document.addEventListener('keyup', onKey(false));
+  window.addEventListener('blur', function() {
+    if (Module._zorelle_on_blur) Module._zorelle_on_blur();
+  });
 
   // A rotation or a resize rescales the content area, as the desktop window does.
   function resized() {
