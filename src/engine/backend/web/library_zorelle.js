@@ -118,12 +118,12 @@ var LibraryZorelle = {
           .then(function(bitmap) {
             ZW.upload(e, bitmap);
             bitmap.close();
-            if (Module['_zorelle_on_image_ready']) Module['_zorelle_on_image_ready']();
+            if (Module['_zorelle_on_asset_ready']) Module['_zorelle_on_asset_ready']();
           })
           .catch(function(err) {
             e.failed = true;
             console.warn('zorelle: cannot load ' + f.url + ': ' + err.message);
-            if (Module['_zorelle_on_image_ready']) Module['_zorelle_on_image_ready']();
+            if (Module['_zorelle_on_asset_ready']) Module['_zorelle_on_asset_ready']();
           });
       return e;
     },
@@ -158,7 +158,13 @@ var LibraryZorelle = {
     },
 
     family: function(font) {
-      return ZW.page().fontFamilies[font] || 'sans-serif';
+      return ZW.page().familyOfFile[ZW.page().fontFiles[font]] || 'sans-serif';
+    },
+
+    // Whether a font's face has arrived; a text in one still on its way waits for it.
+    fontLoaded: function(font) {
+      var face = ZW.page().faces[ZW.family(font)];
+      return !face || face.status === 'loaded' || face.status === 'error';
     },
 
     // The 2D canvas that measures and rasterises every text, at a font and a size in pixels.
@@ -250,6 +256,10 @@ var LibraryZorelle = {
                        (tinted ? b : 1) * alpha, alpha);
           ZW.quadAt(ZW.imageProgram, x, y, w, h, cmds[o + 11] !== 0, cmds[o + 12] !== 0);
         } else if (kind === 1) {  // text
+          if (!ZW.fontLoaded(ZW.strings[cmds[o + 14]])) {
+            complete = false;
+            continue;
+          }
           var t = ZW.text(cmds[o + 13], cmds[o + 14], cmds[o + 15], r, g, b);
           if (!t.tex) continue;
           use(ZW.imageProgram);
@@ -330,9 +340,7 @@ var LibraryZorelle = {
 
   zorelle_font_add__deps: ['$ZW'],
   zorelle_font_add: function(name, file) {
-    var page = ZW.page();
-    page.fontFamilies = page.fontFamilies || {};
-    page.fontFamilies[UTF8ToString(name)] = page.familyOfFile[UTF8ToString(file)];
+    ZW.page().fontFiles[UTF8ToString(name)] = UTF8ToString(file);
   },
 
   zorelle_text_width__deps: ['$ZW'],
