@@ -41,8 +41,17 @@ class FakeDevice : public AudioDevice {
 
 class AudioTest : public ::testing::Test {
  protected:
+  /// The plays as the trace reports them (nothing in the engine keeps a record of them).
+  std::vector<std::string> plays() const {
+    std::vector<std::string> out;
+    for (const auto& l : lines) {
+      if (l.rfind("trace: sound ", 0) == 0) out.push_back(l.substr(13));
+    }
+    return out;
+  }
+  std::vector<std::string> lines;
   Scheduler clock;
-  Console console{nullptr};
+  Console console{nullptr, [this](std::string_view l) { lines.emplace_back(l); }};
   FakeDevice device;
   Audio audio{clock, console, &device};
   SoundId click = audio.load("click", "click.mp3");
@@ -103,7 +112,8 @@ TEST_F(AudioTest, NumberedPlayLastsAtMostItsCap) {
     EXPECT_FALSE(audio.playing(16)) << audio.name(*c.sound);
     clock.advanceTo(start + 5000);
   }
-  EXPECT_EQ(audio.played(), (std::vector<std::string>{"song", "unknown", "click"}));
+  EXPECT_EQ(plays(), (std::vector<std::string>{"song channel 16", "unknown channel 16",
+                                               "click channel 16"}));
 }
 
 TEST_F(AudioTest, NumberedPlayWithoutADeviceStillKeepsTime) {
@@ -152,7 +162,7 @@ TEST_F(AudioTest, NumberedChannelsOutsideOneToSixteenAreIgnored) {
     audio.setVolume(n, 0.5);
   }
   EXPECT_EQ(device.calls, std::vector<std::string>{});
-  EXPECT_TRUE(audio.played().empty());
+  EXPECT_TRUE(plays().empty());
   for (int n = 1; n <= Audio::kChannels; ++n) EXPECT_FALSE(audio.playing(n)) << n;
 }
 

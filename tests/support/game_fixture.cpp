@@ -13,7 +13,7 @@ void GameTest::start(int pixelW, int pixelH, std::uint64_t seed) {
   SessionOptions o;
   o.pixelWidth = pixelW;
   o.pixelHeight = pixelH;
-  o.assetDir = ZORELLE_TEST_ASSETS;
+  o.assetDir = assets_;
   o.dataDir = data_.path();
   o.seed = seed;
   // The listener sees game lines and traces without printing them.

@@ -56,6 +56,8 @@ class GameTest : public ::testing::Test {
   void answerWrong();
 
   TempDir data_;
+  /// Where the game finds its assets: the shipped folder unless a test gives another.
+  std::filesystem::path assets_ = ZORELLE_TEST_ASSETS;
   std::unique_ptr<HeadlessGame> game_;
 };
 

@@ -59,8 +59,6 @@ class Audio {
   };
   const Channel& channel(int n) const { return channels_.at(static_cast<std::size_t>(n - 1)); }
   bool playing(int n) const;
-  /// Every play so far, by sound name, for tests and the monkey.
-  const std::vector<std::string>& played() const { return played_; }
   const std::string& name(SoundId s) const {
     return sounds_.at(static_cast<std::size_t>(s.index)).name;
   }
@@ -81,7 +79,6 @@ class Audio {
   AudioDevice* device_;
   std::vector<Sound> sounds_;
   std::array<Channel, kChannels> channels_{};
-  std::vector<std::string> played_;
   bool paused_ = false;
 };
 
