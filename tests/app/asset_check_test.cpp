@@ -1,8 +1,6 @@
 // Every asset is checked once at start-up. Without its fonts the game stops with one line;
 // without an image or a sound it plays on, naming the file, an image drawn as a placeholder
 // and a broken "@2x" replaced by its base file.
-#include <sys/wait.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
@@ -13,6 +11,7 @@
 #include "engine/backend/sdl/painter.hpp"
 #include "support/asset_folder.hpp"
 #include "support/game_fixture.hpp"
+#include "support/run_game.hpp"
 
 namespace zorelle::test {
 namespace {
@@ -227,23 +226,6 @@ TEST_F(AssetList, NamesEveryImageTheGameDraws) {
 
 // ---- Fonts: the game cannot start without them.
 
-struct Result {
-  int status;
-  std::string err;
-};
-
-Result runWith(const AssetFolder& folder) {
-  const std::string cmd = std::string(ZORELLE_BINARY) + " --headless --assets " +
-                          folder.path().string() + " --data-dir " +
-                          (folder.path() / "data").string() + " 2>&1 >/dev/null";
-  FILE* p = popen(cmd.c_str(), "r");
-  Result r{-1, {}};
-  if (!p) return r;
-  for (char buf[512]; fgets(buf, sizeof buf, p);) r.err += buf;
-  r.status = WEXITSTATUS(pclose(p));
-  return r;
-}
-
 struct FontFault {
   const char* what;
   const char* file;
@@ -265,12 +247,13 @@ TEST_P(FontFaultTest, StopsStartUpWithOneLineAndStatusTwo) {
   } else {
     folder.remove(f.file);
   }
-  const auto r = runWith(folder);
+  TempDir data;
+  const auto r = runHeadless(folder.path(), data.path());
   EXPECT_EQ(r.status, 2);
   const std::string expected =
       "zorelle: cannot load font " + (folder.path() / f.file).string() + ": " + f.why;
-  EXPECT_EQ(r.err.rfind(expected, 0), 0u) << r.err;
-  EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+  EXPECT_EQ(r.text.rfind(expected, 0), 0u) << r.text;
+  EXPECT_EQ(std::count(r.text.begin(), r.text.end(), '\n'), 1) << r.text;
 }
 
 /// A TrueType header whose one table lies inside the file but holds nothing a font needs.
@@ -302,14 +285,12 @@ TEST(AssetLines, EveryLineOnStandardErrorNamesItsFile) {
   TempDir out;
   const auto script = out.path() / "s.txt";
   std::ofstream(script) << "shot " << (out.path() / "a.png").string() << "\n";
-  const std::string cmd = std::string(ZORELLE_BINARY) + " --headless --assets " +
-                          folder.path().string() + " --data-dir " + (out.path() / "data").string() +
-                          " --script " + script.string() + " 2>&1 >/dev/null";
-  FILE* p = popen(cmd.c_str(), "r");
-  ASSERT_NE(p, nullptr);
+  const auto r = runHeadless(folder.path(), out.path() / "data", "--script " + script.string());
+  EXPECT_EQ(r.status, 0);
   std::vector<std::string> err;
-  for (char buf[512]; fgets(buf, sizeof buf, p);) err.emplace_back(buf);
-  EXPECT_EQ(WEXITSTATUS(pclose(p)), 0);
+  for (std::size_t at = 0, end; (end = r.text.find('\n', at)) != std::string::npos; at = end + 1) {
+    err.push_back(r.text.substr(at, end - at));
+  }
   ASSERT_EQ(err.size(), 2u) << ::testing::PrintToString(err);
   std::sort(err.begin(), err.end());
   EXPECT_EQ(err[0].rfind("assets: " + (folder.path() / "start.png").string() + ": libpng ", 0), 0u)

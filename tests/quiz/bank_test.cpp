@@ -1,8 +1,6 @@
 // The question bank: the shipped file, its rules, and how its texts fit the screen.
 #include <sys/stat.h>
-#include <sys/wait.h>
 
-#include <cstdio>
 #include <fstream>
 #include <nlohmann/json.hpp>
 
@@ -11,6 +9,7 @@
 #include "engine/backend/sdl/sdl_ptr.hpp"
 #include "quiz/bank_fit.hpp"
 #include "support/game_fixture.hpp"
+#include "support/run_game.hpp"
 
 namespace zorelle::test {
 namespace {
@@ -132,15 +131,9 @@ TEST_P(BrokenBank, NamesTheEntryAndTheField) {
 TEST_P(BrokenBank, StopsTheGameWithOneLineAndStatusTwo) {
   TempDir assets;
   std::ofstream(assets.path() / "questions.json") << brokenText(GetParam());
-  const std::string cmd = std::string(ZORELLE_BINARY) + " --headless --assets " +
-                          assets.path().string() + " --data-dir " +
-                          (assets.path() / "data").string() + " 2>&1 >/dev/null";
-  FILE* p = popen(cmd.c_str(), "r");
-  ASSERT_NE(p, nullptr);
-  std::string err;
-  for (char buf[512]; fgets(buf, sizeof buf, p);) err += buf;
-  const int status = pclose(p);
-  EXPECT_EQ(WEXITSTATUS(status), 2);
+  const auto r = runHeadless(assets.path(), assets.path() / "data");
+  const std::string& err = r.text;
+  EXPECT_EQ(r.status, 2);
   EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
   EXPECT_NE(err.find("questions.json: " + GetParam().expected), std::string::npos) << err;
 }
@@ -211,15 +204,9 @@ TEST_P(UnreadableBankFile, StopsTheGameWithOneLineAndStatusTwo) {
     EXPECT_EQ(e.what(), expected);
   }
   // A bank that never ends or never opens must not hang the game: the time limit catches that.
-  const std::string cmd = "timeout 20 " + std::string(ZORELLE_BINARY) + " --headless --assets " +
-                          assets.path().string() + " --data-dir " +
-                          (assets.path() / "data").string() + " 2>&1 >/dev/null";
-  FILE* p = popen(cmd.c_str(), "r");
-  ASSERT_NE(p, nullptr);
-  std::string err;
-  for (char buf[512]; fgets(buf, sizeof buf, p);) err += buf;
-  EXPECT_EQ(WEXITSTATUS(pclose(p)), 2);
-  EXPECT_EQ(err, "zorelle: broken question bank: " + expected + "\n");
+  const auto r = runHeadless(assets.path(), assets.path() / "data");
+  EXPECT_EQ(r.status, 2);
+  EXPECT_EQ(r.text, "zorelle: broken question bank: " + expected + "\n");
 }
 
 INSTANTIATE_TEST_SUITE_P(

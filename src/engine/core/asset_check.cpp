@@ -122,33 +122,33 @@ std::string mp3Problem(std::string_view b) {
   return sync && version && layer && rate ? "" : "not an MP3 sound";
 }
 
+/// Whether a font's table directory, of `tables` records of `size` bytes from `first`, fits
+/// in the file and every table it lists (offset and length at `offsetAt` in each record) does.
+bool tablesInside(std::string_view b, std::uint32_t tables, std::size_t first, std::size_t size,
+                  std::size_t offsetAt) {
+  if (tables == 0 || b.size() < first + size * tables) return false;
+  for (std::size_t rec = first; rec < first + size * tables; rec += size) {
+    if (std::size_t{be32(b, rec + offsetAt)} + be32(b, rec + offsetAt + 4) > b.size()) {
+      return false;
+    }
+  }
+  return true;
+}
+
 std::string fontProblem(std::string_view b) {
   if (b.size() < 12) return "not a font file";
   const std::string_view tag = b.substr(0, 4);
-  if (tag == "wOFF" || tag == "wOF2") {
-    if (b.size() < 44 || be32(b, 8) != b.size()) return "a font file cut short";
-    if (tag == "wOF2") return "";
-    const std::uint32_t tables = be16(b, 12);
-    if (tables == 0 || b.size() < 44 + 20 * std::size_t{tables}) return "a font file cut short";
-    for (std::uint32_t i = 0; i < tables; ++i) {
-      const std::size_t rec = 44 + 20 * std::size_t{i};
-      if (std::size_t{be32(b, rec + 4)} + be32(b, rec + 8) > b.size())
-        return "a font file cut short";
-    }
-    return "";
-  }
-  if (tag == "ttcf") return "";
-  if (tag != std::string_view("\0\1\0\0", 4) && tag != "true" && tag != "OTTO") {
+  bool whole = true;
+  if (tag == "wOFF") {  // records: tag, offset, compressed length, …
+    whole = b.size() >= 44 && be32(b, 8) == b.size() && tablesInside(b, be16(b, 12), 44, 20, 4);
+  } else if (tag == "wOF2") {
+    whole = b.size() >= 48 && be32(b, 8) == b.size();
+  } else if (tag == std::string_view("\0\1\0\0", 4) || tag == "true" || tag == "OTTO") {
+    whole = tablesInside(b, be16(b, 4), 12, 16, 8);  // records: tag, checksum, offset, length
+  } else if (tag != "ttcf") {
     return "not a font file";
   }
-  const std::uint32_t tables = be16(b, 4);
-  if (tables == 0 || b.size() < 12 + 16 * std::size_t{tables}) return "a font file cut short";
-  for (std::uint32_t i = 0; i < tables; ++i) {
-    const std::size_t rec = 12 + 16 * std::size_t{i};
-    if (std::size_t{be32(b, rec + 8)} + be32(b, rec + 12) > b.size())
-      return "a font file cut short";
-  }
-  return "";
+  return whole ? "" : "a font file cut short";
 }
 
 }  // namespace
