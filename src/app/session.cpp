@@ -30,9 +30,12 @@ Session::Session(const SessionOptions& o, engine::FontFiles& fonts)
   ro.out = o.out;
   ro.trace = o.trace;
   ro.listener = o.listener;
-  engine::Platform platform{fonts, o.audio, o.urls, o.platform};
-  platform.boxes = o.boxes;
-  runtime = std::make_unique<engine::Runtime>(ro, platform);
+  runtime = std::make_unique<engine::Runtime>(ro, engine::Platform{.metrics = fonts,
+                                                                   .audio = o.audio,
+                                                                   .urls = o.urls,
+                                                                   .name = o.platform,
+                                                                   .boxes = o.boxes,
+                                                                   .mailer = o.mailer});
   // Images and sounds the game can do without for a run: named once here, then played around.
   std::vector<std::string> names(std::begin(kImageFiles), std::end(kImageFiles));
   names.insert(names.end(), std::begin(kSoundFiles), std::end(kSoundFiles));

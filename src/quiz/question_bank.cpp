@@ -70,7 +70,7 @@ class Checker {
     if (auto cp = controlCharacter(s)) {
       char code[16];
       std::snprintf(code, sizeof code, "U+%04X", *cp);
-      fail(n, name, std::string("holds a control character (") + code + ")");
+      fail(n, name, std::string("holds the control character ") + code);
     }
     return s;
   }

@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -67,6 +68,15 @@ class Audio {
   void pauseAll(bool paused);
   bool paused() const { return paused_; }
 
+  /// How many plays there have been (a count only: no record of them is kept, so nothing
+  /// grows with the length of a session; their names are in the trace).
+  std::uint64_t plays() const { return plays_; }
+
+  /// The player's sound switch: muting stops every channel at once, and while muted nothing
+  /// plays at all (no device call, no trace, not counted). Clocks and volumes are untouched.
+  void setMuted(bool muted);
+  bool muted() const { return muted_; }
+
  private:
   struct Sound {
     std::string name;
@@ -80,6 +90,8 @@ class Audio {
   std::vector<Sound> sounds_;
   std::array<Channel, kChannels> channels_{};
   bool paused_ = false;
+  bool muted_ = false;
+  std::uint64_t plays_ = 0;
 };
 
 }  // namespace engine
