@@ -37,7 +37,7 @@ void HeadlessGame::wait(engine::Millis ms) {
 bool HeadlessGame::render() {
   if (!offscreen_) {
     offscreen_ = std::make_unique<engine::sdl::Offscreen>(options_.pixelWidth, options_.pixelHeight,
-                                                          fonts_, rt().assets);
+                                                          fonts_, rt().assets, &rt().console);
   }
   return offscreen_->draw(rt().stage.drawList(), display().width, display().height);
 }

@@ -152,5 +152,8 @@ int main(int argc, char** argv) {
   } catch (const BankError& e) {
     std::cerr << "zorelle: broken question bank: " << e.what() << '\n';
     return 2;
+  } catch (const StartError& e) {
+    std::cerr << "zorelle: " << e.what() << '\n';
+    return 2;
   }
 }

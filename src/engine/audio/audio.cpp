@@ -43,7 +43,7 @@ void Audio::play(SoundId s) {
   const auto& snd = sounds_[static_cast<std::size_t>(s.index)];
   c = Channel{s,        clock_.now(), clock_.now() + snd.length.value_or(kUnknownLength),
               c.volume, {},           {}};
-  played_.push_back(snd.name);
+  ++plays_;
   console_.trace("sound " + snd.name);
   // The mixer itself picks among its unreserved channels.
   if (device_) device_->play(s.index, -1, std::nullopt);
@@ -55,7 +55,7 @@ void Audio::playOn(int channel, SoundId s, Millis maxMs) {
   const auto& snd = sounds_[static_cast<std::size_t>(s.index)];
   const Millis len = std::min(snd.length.value_or(kUnknownLength), maxMs);
   c = Channel{s, clock_.now(), clock_.now() + len, c.volume, {}, {}};
-  played_.push_back(snd.name);
+  ++plays_;
   console_.trace("sound " + snd.name + " channel " + std::to_string(channel));
   if (device_) device_->play(s.index, channel - 1, maxMs);
 }

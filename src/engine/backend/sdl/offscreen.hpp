@@ -9,7 +9,8 @@ namespace engine::sdl {
 /// Draws into memory with SDL's software renderer, for screenshots without a window.
 class Offscreen {
  public:
-  Offscreen(int pixelW, int pixelH, Fonts& fonts, const AssetPaths& assets);
+  Offscreen(int pixelW, int pixelH, Fonts& fonts, const AssetPaths& assets,
+            Console* console = nullptr);
 
   /// Draws the list; returns false if no renderer could be made.
   bool draw(const DrawList& list, double contentW, double contentH);

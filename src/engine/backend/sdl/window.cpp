@@ -180,7 +180,7 @@ bool Window::handle(const SDL_Event& e, Runtime& rt, const Viewport& vp) {
 }
 
 void Window::run(Runtime& rt, Fonts& fonts, double contentW, double contentH, int fps) {
-  Painter painter(renderer_.get(), fonts, rt.assets);
+  Painter painter(renderer_.get(), fonts, rt.assets, &rt.console);
   const Millis frameMs = 1000 / std::max(fps, 1);
   const Uint64 t0 = SDL_GetTicks64();
   const auto clock = [t0] { return static_cast<Millis>(SDL_GetTicks64() - t0); };

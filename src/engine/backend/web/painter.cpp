@@ -6,8 +6,7 @@
 
 namespace engine::web {
 
-Painter::Painter(std::function<std::string(const std::string&)> resolve)
-    : resolve_(std::move(resolve)) {}
+Painter::Painter(const AssetPaths& assets) : assets_(assets) {}
 
 int Painter::intern(const std::string& s) {
   auto it = ids_.find(s);
@@ -20,7 +19,11 @@ int Painter::intern(const std::string& s) {
 
 int Painter::image(const std::string& name) {
   auto it = imageIds_.find(name);
-  if (it == imageIds_.end()) it = imageIds_.emplace(name, intern(resolve_(name))).first;
+  if (it == imageIds_.end()) {
+    // An image with no usable file is drawn as a placeholder of its size.
+    const int id = assets_.usable(name) ? intern(assets_.resolve(name).string()) : -1;
+    it = imageIds_.emplace(name, id).first;
+  }
   return it->second;
 }
 
