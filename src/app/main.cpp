@@ -147,13 +147,6 @@ int main(int argc, char** argv) {
     std::cout << kUsage;
     return 0;
   }
-  try {
-    return options->headless ? runHeadless(*options) : runWindow(*options);
-  } catch (const BankError& e) {
-    std::cerr << "zorelle: broken question bank: " << e.what() << '\n';
-    return 2;
-  } catch (const StartError& e) {
-    std::cerr << "zorelle: " << e.what() << '\n';
-    return 2;
-  }
+  return guardStart(
+      [&] { return options->headless ? runHeadless(*options) : runWindow(*options); });
 }

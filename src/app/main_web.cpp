@@ -66,15 +66,11 @@ int main(int argc, char** argv) {
     return why ? std::string(why.get()) : std::string();
   };
   s.platform = zorelle_is_android() ? "android" : "web";
-  try {
+  const int status = guardStart([&] {
     run->session = std::make_unique<Session>(s, run->fonts);
-  } catch (const BankError& e) {
-    std::cerr << "zorelle: broken question bank: " << e.what() << '\n';
-    return 2;
-  } catch (const StartError& e) {
-    std::cerr << "zorelle: " << e.what() << '\n';
-    return 2;
-  }
+    return 0;
+  });
+  if (status != 0) return status;
   Session& session = *run->session;
   session.start();
   auto& rt = *session.runtime;

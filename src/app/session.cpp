@@ -1,5 +1,6 @@
 #include "app/session.hpp"
 
+#include <iostream>
 #include <iterator>
 
 #include "app/asset_list.hpp"
@@ -42,6 +43,17 @@ Session::Session(const SessionOptions& o, engine::FontFiles& fonts)
   for (const auto& line : runtime->assets.check(names)) runtime->console.warn(line);
   game =
       std::make_unique<Game>(*runtime, display.width, display.height, std::move(bank), o.settings);
+}
+
+int guardStart(const std::function<int()>& run) {
+  try {
+    return run();
+  } catch (const BankError& e) {
+    std::cerr << "zorelle: broken question bank: " << e.what() << '\n';
+  } catch (const StartError& e) {
+    std::cerr << "zorelle: " << e.what() << '\n';
+  }
+  return 2;
 }
 
 }  // namespace zorelle

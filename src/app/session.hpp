@@ -57,4 +57,8 @@ class Session {
   std::unique_ptr<Game> game;
 };
 
+/// Runs start-up (and whatever follows it); a broken question bank or font is reported in one
+/// line on standard error and gives exit status 2, otherwise the result of run.
+int guardStart(const std::function<int()>& run);
+
 }  // namespace zorelle
