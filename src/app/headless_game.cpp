@@ -1,5 +1,6 @@
 #include "app/headless_game.hpp"
 
+#include "app/replace_file.hpp"
 #include "engine/debug/dump.hpp"
 
 namespace zorelle {
@@ -19,8 +20,11 @@ void HeadlessGame::tap(double x, double y) {
   up(x, y);
 }
 
-void HeadlessGame::wait(engine::Millis ms) {
-  rt().scheduler.advanceTo(rt().scheduler.now() + ms);
+bool HeadlessGame::wait(engine::Millis ms) {
+  auto& clock = rt().scheduler;
+  const bool fits = ms >= 0 && ms <= engine::kClockMax - clock.now();
+  clock.advanceTo(fits ? clock.now() + ms : engine::kClockMax);
+  return fits;
 }
 
 bool HeadlessGame::render() {
@@ -31,8 +35,13 @@ bool HeadlessGame::render() {
   return offscreen_->draw(rt().stage.drawList(), display().width, display().height);
 }
 
-bool HeadlessGame::shot(const std::filesystem::path& file) {
-  return render() && offscreen_->savePng(file);
+bool HeadlessGame::shot(const std::filesystem::path& file, std::string& reason) {
+  const auto png = render() ? offscreen_->png() : std::nullopt;
+  if (!png) {
+    reason = "the screen could not be drawn";
+    return false;
+  }
+  return replaceFile(file, *png, reason);
 }
 
 std::vector<std::string> HeadlessGame::dump() {

@@ -1,6 +1,5 @@
 // zorelle: the fan trivia game. Start-up, then either a window or a headless script run.
 #include <chrono>
-#include <fstream>
 #include <iostream>
 
 #include "app/desktop_paths.hpp"
@@ -31,24 +30,14 @@ SessionOptions sessionOptions(const Options& o) {
 
 int runHeadless(const Options& o) {
   std::vector<ScriptCommand> commands;
-  if (!o.script.empty()) {
-    std::ifstream file;
-    std::istream* in = &std::cin;
-    if (o.script != "-") {
-      file.open(o.script);
-      if (!file) {
-        std::cerr << "zorelle: cannot read script " << o.script << '\n';
-        return 2;
-      }
-      in = &file;
-    }
+  if (o.script) {
     std::string error;
-    auto parsed = parseScript(*in, error);
-    if (!parsed) {
+    auto loaded = loadScript(*o.script, std::cin, error);
+    if (!loaded) {
       std::cerr << error << '\n';
       return 2;
     }
-    commands = std::move(*parsed);
+    commands = std::move(*loaded);
   }
   SessionOptions s = sessionOptions(o);
   s.pixelWidth = o.width ? o.width : 750;
@@ -99,6 +88,11 @@ int main(int argc, char** argv) {
   if (options->help) {
     std::cout << kUsage;
     return 0;
+  }
+  if (options->script && !options->headless) {
+    // A script's time is virtual; a window's is the wall clock the player lives in.
+    std::cerr << "zorelle: --script plays only with --headless\n";
+    return 2;
   }
   try {
     return options->headless ? runHeadless(*options) : runWindow(*options);

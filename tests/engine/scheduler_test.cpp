@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -308,6 +309,20 @@ TEST_F(Sched, SettleRunsAfterEveryCallback) {
 }
 
 // ---- easing ---------------------------------------------------------------------------------
+
+TEST_F(Sched, TheClockStopsAtItsMaximumAndLaterTimersNeverFallDue) {
+  clock.after(kClockMax, mark("last"));
+  clock.after(std::numeric_limits<Millis>::max(), mark("never"));
+  auto node = root->add<Node>(NodeKind::Image);
+  clock.tween(node, {.x = 10.0, .time = std::numeric_limits<Millis>::max()}, mark("tween"));
+  clock.advanceTo(std::numeric_limits<Millis>::max());
+  EXPECT_EQ(clock.now(), kClockMax);
+  // Delays asked for at the maximum are added without overflowing and simply never come.
+  clock.after(std::numeric_limits<Millis>::max(), mark("after the end"));
+  clock.advanceTo(std::numeric_limits<Millis>::max());
+  EXPECT_EQ(clock.now(), kClockMax);
+  EXPECT_EQ(log, (std::vector<std::string>{"last@" + std::to_string(kClockMax)}));
+}
 
 TEST(Easing, CurvesAtTheirKeyPoints) {
   struct Case {

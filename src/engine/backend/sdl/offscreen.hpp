@@ -1,6 +1,7 @@
 #pragma once
-#include <filesystem>
 #include <memory>
+#include <optional>
+#include <vector>
 
 #include "engine/backend/sdl/painter.hpp"
 
@@ -13,8 +14,9 @@ class Offscreen {
 
   /// Draws the list; returns false if no renderer could be made.
   bool draw(const DrawList& list, double contentW, double contentH);
-  /// Writes what was drawn last as a PNG.
-  bool savePng(const std::filesystem::path& file) const;
+  /// What was drawn last, encoded as a PNG in memory (nothing if it could not be encoded), so
+  /// the caller decides how it reaches a file.
+  std::optional<std::vector<unsigned char>> png() const;
 
   SDL_Surface* surface() const { return surface_.get(); }
   Painter* painter() const { return painter_.get(); }
