@@ -16,7 +16,7 @@ const char* const kUsage =
     "  --seed N       seed of the game's random draws\n"
     "  --trace        print platform events on standard output\n"
     "  --assets DIR   where the game's images, sounds and questions are\n"
-    "  --quit-after-frames N  in a window, quit after N frames (for timing start-up)\n";
+    "  --quit-after-frames N  in a window, quit after N frames or once the screen has settled\n";
 
 namespace {
 

@@ -177,6 +177,29 @@ TEST(Cli, WithoutADisplayItSaysSoAndNamesTheHeadlessMode) {
   EXPECT_NE(out.find("--headless"), std::string::npos);
 }
 
+struct FrameLimit {
+  const char* name;
+  const char* frames;
+  friend void PrintTo(const FrameLimit& f, std::ostream* os) { *os << f.name; }
+};
+
+class CliQuitAfterFrames : public ::testing::TestWithParam<FrameLimit> {};
+
+/// The idle title shows one or two frames and then waits for the player: the run ends there
+/// rather than wait for frames that never come.
+TEST_P(CliQuitAfterFrames, EndsAfterThatManyFramesOrOnceTheScreenHasSettled) {
+  // The tests' own video driver draws nowhere, but opens real windows with real event loops.
+  const Result r =
+      zorelle(std::string("--quit-after-frames ") + GetParam().frames, {}, "timeout 30");
+  EXPECT_EQ(r.status, 0) << r.out;  // 124: still waiting when the time ran out
+}
+
+INSTANTIATE_TEST_SUITE_P(Counts, CliQuitAfterFrames,
+                         ::testing::Values(FrameLimit{"One", "1"}, FrameLimit{"Two", "2"},
+                                           FrameLimit{"Three", "3"},
+                                           FrameLimit{"AThousand", "1000"}),
+                         ByName{});
+
 TEST(Cli, ShotWritesAPngOfTheScreensPixelSize) {
   TempDir tmp;
   const auto file = (tmp.path() / "t.png").string();
