@@ -8,15 +8,9 @@
 
 #include "app/scene.hpp"
 #include "engine/runtime.hpp"
+#include "quiz/game_state.hpp"
 
 namespace zorelle {
-
-/// The state every screen and dialog shares.
-struct GameState {
-  /// The question screen loaded last (1 to 50); absent until question 1 is first loaded.
-  std::optional<int> level;
-  int Skips = 5, Removes = 5, Hints = 5;
-};
 
 enum class Effect { None, Fade };
 

@@ -137,6 +137,21 @@ TEST_F(Sched, CancelledTimersAndTweensDoNothingAndStaleHandlesAreHarmless) {
 
 enum class Removal { Itself, ParentGroup, ParentCleared };
 
+const char* nameOf(Removal r) {
+  switch (r) {
+    case Removal::Itself:
+      return "Itself";
+    case Removal::ParentGroup:
+      return "ParentGroup";
+    case Removal::ParentCleared:
+      return "ParentCleared";
+  }
+  return "?";
+}
+void PrintTo(Removal r, std::ostream* os) {
+  *os << nameOf(r);
+}
+
 class SchedRemoved : public Sched, public ::testing::WithParamInterface<Removal> {
  protected:
   void remove(const std::shared_ptr<Node>& n, Group& parent) {
@@ -179,7 +194,8 @@ TEST_P(SchedRemoved, TimerOfARemovedOwnerNeverFires) {
 
 INSTANTIATE_TEST_SUITE_P(Ways, SchedRemoved,
                          ::testing::Values(Removal::Itself, Removal::ParentGroup,
-                                           Removal::ParentCleared));
+                                           Removal::ParentCleared),
+                         [](const auto& info) { return std::string(nameOf(info.param)); });
 
 TEST_F(Sched, TimerWhoseOwnerWasDestroyedNeverFires) {
   auto owner = std::make_shared<Node>(NodeKind::Image);

@@ -16,9 +16,8 @@ namespace zorelle::test {
 namespace {
 
 struct Screen {
-  const char* name;
   int pw, ph;
-  friend void PrintTo(const Screen& s, std::ostream* os) { *os << s.name; }
+  friend void PrintTo(const Screen& s, std::ostream* os) { *os << s.pw << "x" << s.ph; }
 };
 
 /// Pixel lines along each edge of the screen that the drawing left black.
@@ -98,15 +97,13 @@ TEST_P(FullScreenImage, LeavesOnlyTheContentAreasMarginSplitEvenly) {
   EXPECT_LT(u.top + u.bottom, std::max(1.0, 1.5 * c.scale));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Screens, FullScreenImage,
-    ::testing::Values(Screen{"s640x960", 640, 960}, Screen{"s640x1136", 640, 1136},
-                      Screen{"s750x1334", 750, 1334}, Screen{"s1080x1920", 1080, 1920},
-                      Screen{"s1125x2436", 1125, 2436}, Screen{"s480x800", 480, 800},
-                      Screen{"s720x1280", 720, 1280}, Screen{"s800x1280", 800, 1280},
-                      Screen{"s768x1024", 768, 1024}, Screen{"s1536x2048", 1536, 2048},
-                      Screen{"s1668x2388", 1668, 2388}, Screen{"s1440x3120", 1440, 3120}),
-    ByName{});
+INSTANTIATE_TEST_SUITE_P(Screens, FullScreenImage,
+                         ::testing::Values(Screen{640, 960}, Screen{640, 1136}, Screen{750, 1334},
+                                           Screen{1080, 1920}, Screen{1125, 2436}, Screen{480, 800},
+                                           Screen{720, 1280}, Screen{800, 1280}, Screen{768, 1024},
+                                           Screen{1536, 2048}, Screen{1668, 2388},
+                                           Screen{1440, 3120}),
+                         ByScreen{});
 
 TEST(PixelRect, RectanglesThatTouchInContentUnitsTouchOnScreen) {
   // A row of answer-sized bands at a scale that puts almost every edge between pixels.

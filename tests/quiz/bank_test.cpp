@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <ostream>
 
 #include "app/game.hpp"
 #include "engine/backend/sdl/fonts.hpp"
@@ -102,6 +103,7 @@ struct Broken {
   std::function<void(nlohmann::json&)> change;  // applied to the shipped bank
   std::string expected;                         // the message, after the file name
   std::string raw = {};                         // or this text instead of JSON
+  friend void PrintTo(const Broken& b, std::ostream* os) { *os << b.what; }
 };
 
 class BrokenBank : public ::testing::TestWithParam<Broken> {};

@@ -1,5 +1,6 @@
 // The lifeline counts and their boxes on disk, across runs of the game.
 #include <fstream>
+#include <ostream>
 
 #include "support/game_fixture.hpp"
 
@@ -91,6 +92,7 @@ TEST_F(Stock, RefillAfterAMixSetsAllToFive) {
 struct BadBox {
   const char* what;
   std::string content;
+  friend void PrintTo(const BadBox& b, std::ostream* os) { *os << b.what; }
 };
 
 class StockBadFile : public Stock, public ::testing::WithParamInterface<BadBox> {};

@@ -14,4 +14,12 @@ struct ByName {
   }
 };
 
+/// Names each case after the screen it plays on, from its `pw` and `ph` members: "750x1334".
+struct ByScreen {
+  template <class T>
+  std::string operator()(const ::testing::TestParamInfo<T>& info) const {
+    return std::to_string(info.param.pw) + "x" + std::to_string(info.param.ph);
+  }
+};
+
 }  // namespace zorelle::test
