@@ -46,8 +46,12 @@ bool HeadlessGame::shot(const std::filesystem::path& file, std::string& reason) 
 
 std::vector<std::string> HeadlessGame::dump() {
   std::vector<std::string> out;
-  auto& d = game().director;
-  if (auto* view = d.currentView()) out = engine::dumpTree(rt().stage, *view, d.current());
+  // What is drawn at this instant: during a change of screen that is the screen fading out,
+  // then the one fading in, whichever the director is not yet calling current.
+  for (const auto& s : game().director.shown()) {
+    auto more = engine::dumpTree(rt().stage, *s.view, s.name, s.part);
+    out.insert(out.end(), more.begin(), more.end());
+  }
   for (const auto& o : rt().stage.overlays().children()) {
     auto more = engine::dumpTree(rt().stage, *o, "overlay");
     out.insert(out.end(), more.begin(), more.end());
