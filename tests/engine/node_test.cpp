@@ -24,15 +24,8 @@ using zorelle::test::FakeMetrics;
 enum class Removal { Itself, Grandparent, ParentCleared };
 
 const char* nameOf(Removal r) {
-  switch (r) {
-    case Removal::Itself:
-      return "Itself";
-    case Removal::Grandparent:
-      return "Grandparent";
-    case Removal::ParentCleared:
-      return "ParentCleared";
-  }
-  return "?";
+  constexpr const char* kNames[] = {"Itself", "Grandparent", "ParentCleared"};
+  return kNames[static_cast<int>(r)];
 }
 void PrintTo(Removal r, std::ostream* os) {
   *os << nameOf(r);

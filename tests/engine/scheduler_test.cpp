@@ -138,15 +138,8 @@ TEST_F(Sched, CancelledTimersAndTweensDoNothingAndStaleHandlesAreHarmless) {
 enum class Removal { Itself, ParentGroup, ParentCleared };
 
 const char* nameOf(Removal r) {
-  switch (r) {
-    case Removal::Itself:
-      return "Itself";
-    case Removal::ParentGroup:
-      return "ParentGroup";
-    case Removal::ParentCleared:
-      return "ParentCleared";
-  }
-  return "?";
+  constexpr const char* kNames[] = {"Itself", "ParentGroup", "ParentCleared"};
+  return kNames[static_cast<int>(r)];
 }
 void PrintTo(Removal r, std::ostream* os) {
   *os << nameOf(r);
