@@ -20,6 +20,17 @@ void HeadlessGame::tap(double x, double y) {
   up(x, y);
 }
 
+void HeadlessGame::keyDown(const std::string& key) {
+  rt().keys.down(key);
+}
+void HeadlessGame::keyUp(const std::string& key) {
+  rt().keys.up(key);
+}
+void HeadlessGame::key(const std::string& key) {
+  keyDown(key);
+  keyUp(key);
+}
+
 bool HeadlessGame::wait(engine::Millis ms) {
   auto& clock = rt().scheduler;
   const bool fits = ms >= 0 && ms <= engine::kClockMax - clock.now();
@@ -30,7 +41,7 @@ bool HeadlessGame::wait(engine::Millis ms) {
 bool HeadlessGame::render() {
   if (!offscreen_) {
     offscreen_ = std::make_unique<engine::sdl::Offscreen>(options_.pixelWidth, options_.pixelHeight,
-                                                          fonts_, rt().assets);
+                                                          fonts_, rt().assets, &rt().console);
   }
   return offscreen_->draw(rt().stage.drawList(), display().width, display().height);
 }

@@ -4,6 +4,7 @@
 #include <functional>
 #include <iosfwd>
 #include <memory>
+#include <stdexcept>
 #include <string_view>
 
 #include "app/config.hpp"
@@ -11,6 +12,13 @@
 #include "engine/runtime.hpp"
 
 namespace zorelle {
+
+/// Start-up cannot go on: a file the game needs (a font) is missing or broken. what() is the
+/// one line that names it.
+class StartError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
 
 /// Where a run finds its files and how it reports.
 struct SessionOptions {
@@ -22,8 +30,9 @@ struct SessionOptions {
   std::ostream* out = nullptr;
   engine::AudioDevice* audio = nullptr;
   engine::UrlOpener* urls = nullptr;
-  engine::BoxMedium* boxes = nullptr;  ///< none: files in dataDir
-  std::string platform = "linux";      ///< "android" picks the Android advert id
+  engine::BoxMedium* boxes = nullptr;      ///< none: files in dataDir
+  std::string platform = "linux";          ///< "android" picks the Android advert id
+  engine::MailComposer* mailer = nullptr;  ///< none: mail opens through a mailto: URL
   /// Sees every console line (game lines and traces), printed or not.
   std::function<void(std::string_view)> listener;
   Settings settings;
@@ -32,8 +41,9 @@ struct SessionOptions {
 /// One run of the game on any backend: fonts, engine and game wired together.
 class Session {
  public:
-  /// Registers the game's fonts with the backend's. Throws BankError if the question bank is
-  /// broken.
+  /// Registers the game's fonts with the backend's and checks every asset once. Throws
+  /// BankError if the question bank is broken, StartError if a font is; a missing or broken
+  /// image or sound is named on the console and played around.
   Session(const SessionOptions& o, engine::FontFiles& fonts);
   Session(const Session&) = delete;
   Session& operator=(const Session&) = delete;

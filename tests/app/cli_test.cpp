@@ -129,7 +129,11 @@ INSTANTIATE_TEST_SUITE_P(
                "--headless --script - </dev/zero"},
         BadRun{"ScriptInAWindow", "state\n", "zorelle: --script plays only with --headless", ""},
         BadRun{"MissingScriptInAWindow", "", "zorelle: --script plays only with --headless",
-               "--script /nonexistent.txt"}),
+               "--script /nonexistent.txt"},
+        BadRun{"KeyWithoutAName", "key\n", "script:1: key takes NAME"},
+        BadRun{"KeyDownWithTwoNames", "keydown a b\n", "script:1: keydown takes NAME"},
+        BadRun{"KeyNameInCapitals", "key Enter\n", "script:1: key: unknown key 'Enter'"},
+        BadRun{"UnknownKey", "keyup f13\n", "script:1: keyup: unknown key 'f13'"}),
     ByName{});
 
 TEST(Cli, AScriptUpToTheLimitIsRead) {
@@ -155,6 +159,19 @@ TEST(Cli, AShotThatCannotBeWrittenLeavesNothingPartial) {
   std::ifstream in(file);
   EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "the picture before");
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(tmp.path()), {}), 1);
+}
+
+TEST(Cli, KeysPlayLikeTouchesAndEscapeEndsTheScriptThere) {
+  const Result r = zorelle("--headless --trace",
+                           "keydown space\nstate\nkeyup space\nwait 200\nstate\n"
+                           "key escape\nstate\n");
+  ASSERT_EQ(r.status, 0) << r.out;
+  EXPECT_NE(r.out.find("state: {\"scene\":\"start\""), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("state: {\"scene\":\"ques1\""), std::string::npos) << r.out;
+  EXPECT_TRUE(has(r, "trace: scene ques1 fade 200"));
+  EXPECT_TRUE(has(r, "trace: quit"));
+  // The script stopped at the quit: no third state line.
+  EXPECT_EQ(r.out.find("state:", r.out.find("trace: quit")), std::string::npos) << r.out;
 }
 
 TEST(Cli, ABadOptionPrintsTheUsage) {

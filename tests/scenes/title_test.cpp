@@ -29,7 +29,8 @@ TEST_F(Title, StartButtonGrowsOnEveryTouchDownAndClicks) {
     EXPECT_NEAR(b->yScale(), expected, 1e-12);
     g().up(0, 0);  // released elsewhere: no change of screen
   }
-  EXPECT_EQ(rt().audio.played(), (std::vector<std::string>(3, "click")));
+  EXPECT_EQ(countLines("trace: sound "), 3);
+  EXPECT_EQ(countLines("trace: sound click"), 3);
   EXPECT_EQ(game().director.current(), "start");
 }
 

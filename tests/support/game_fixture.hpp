@@ -39,11 +39,15 @@ class GameTest : public ::testing::Test {
   void downOn(const std::string& name);
   void upOn(const std::string& name);
   void wait(engine::Millis ms) { game_->wait(ms); }
+  /// A key pressed and released (plain key names, engine/input/keys.hpp).
+  void key(const std::string& name) { game_->key(name); }
 
   /// Console lines (game lines and traces) seen since start or the last clear.
   std::vector<std::string> lines;
   bool sawLine(const std::string& line) const;
   int countLines(const std::string& prefix) const;
+  /// The sounds played since start or the last clear, by name, as the trace reports them.
+  std::vector<std::string> sounds() const;
 
   /// The value a box holds on disk, read back with the engine's own reader.
   std::optional<std::int64_t> boxOnDisk(const std::string& box);
@@ -55,7 +59,12 @@ class GameTest : public ::testing::Test {
   /// Taps a wrong answer of the current question (one still there).
   void answerWrong();
 
+  /// The sound device the next start() plays through (none: silent, as headless runs are).
+  engine::AudioDevice* device = nullptr;
+
   TempDir data_;
+  /// Where the game finds its assets: the shipped folder unless a test gives another.
+  std::filesystem::path assets_ = ZORELLE_TEST_ASSETS;
   std::unique_ptr<HeadlessGame> game_;
 };
 

@@ -38,25 +38,25 @@ int Audio::freeChannel() const {
 }
 
 void Audio::play(SoundId s) {
-  if (!s) return;
+  if (!s || muted_) return;
   const int n = freeChannel();
   auto& c = channels_[static_cast<std::size_t>(n - 1)];
   const auto& snd = sounds_[static_cast<std::size_t>(s.index)];
   c = Channel{s,        clock_.now(), clock_.now() + snd.length.value_or(kUnknownLength),
               c.volume, {},           {}};
-  played_.push_back(snd.name);
+  ++plays_;
   console_.trace("sound " + snd.name);
   // The mixer itself picks among its unreserved channels.
   if (device_) device_->play(s.index, -1, std::nullopt);
 }
 
 void Audio::playOn(int channel, SoundId s, Millis maxMs) {
-  if (!s || channel < 1 || channel > kReserved) return;
+  if (!s || muted_ || channel < 1 || channel > kReserved) return;
   auto& c = channels_[static_cast<std::size_t>(channel - 1)];
   const auto& snd = sounds_[static_cast<std::size_t>(s.index)];
   const Millis len = std::min(snd.length.value_or(kUnknownLength), maxMs);
   c = Channel{s, clock_.now(), clock_.now() + len, c.volume, {}, {}};
-  played_.push_back(snd.name);
+  ++plays_;
   console_.trace("sound " + snd.name + " channel " + std::to_string(channel));
   console_.trace("channel " + std::to_string(channel) + " cap " + std::to_string(maxMs));
   if (device_) device_->play(s.index, channel - 1, maxMs);
@@ -93,6 +93,16 @@ void Audio::pauseAll(bool paused) {
   if (paused == paused_) return;
   paused_ = paused;
   if (device_) device_->pauseAll(paused);
+}
+
+void Audio::setMuted(bool muted) {
+  if (muted == muted_) return;
+  muted_ = muted;
+  console_.trace(muted ? "mute on" : "mute off");
+  if (!muted) return;
+  for (int n = 1; n <= kChannels; ++n) {
+    if (playing(n)) stop(n);
+  }
 }
 
 }  // namespace engine

@@ -1,6 +1,9 @@
 #pragma once
 #include <filesystem>
+#include <map>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -15,12 +18,22 @@ class AssetPaths {
   /// The file to read for an asset name.
   std::filesystem::path resolve(const std::string& name) const;
 
+  /// Checks, once, the files of the images and sounds a game needs, and settles which file
+  /// serves each name from then on: a broken "@2x" gives way to its base file (a missing one
+  /// does so silently), and a name with no usable file is not usable. Returns one line per
+  /// file at fault, naming it, why, and what the game does instead.
+  std::vector<std::string> check(const std::vector<std::string>& names);
+  /// False for a name check() found no usable file for: images are drawn as a placeholder,
+  /// sounds stay silent.
+  bool usable(const std::string& name) const;
+
   /// "@2x" goes right before the extension: "title.png" -> "title@2x.png".
   static std::string hiResName(const std::string& name);
 
  private:
   std::filesystem::path dir_;
   bool hiRes_;
+  std::map<std::string, std::optional<std::filesystem::path>> settled_;  ///< by check()
 };
 
 }  // namespace engine

@@ -4,11 +4,12 @@
 
 namespace engine::sdl {
 
-Offscreen::Offscreen(int pixelW, int pixelH, Fonts& fonts, const AssetPaths& assets)
+Offscreen::Offscreen(int pixelW, int pixelH, Fonts& fonts, const AssetPaths& assets,
+                     Console* console)
     : surface_(SDL_CreateRGBSurfaceWithFormat(0, pixelW, pixelH, 32, SDL_PIXELFORMAT_ARGB8888)) {
   if (!surface_) return;
   renderer_.reset(SDL_CreateSoftwareRenderer(surface_.get()));
-  if (renderer_) painter_ = std::make_unique<Painter>(renderer_.get(), fonts, assets);
+  if (renderer_) painter_ = std::make_unique<Painter>(renderer_.get(), fonts, assets, console);
 }
 
 bool Offscreen::draw(const DrawList& list, double contentW, double contentH) {
@@ -57,6 +58,14 @@ std::optional<std::vector<unsigned char>> Offscreen::png() const {
   SDL_FreeRW(rw);
   if (!ok) return std::nullopt;
   return out;
+}
+
+std::optional<std::vector<unsigned char>> picture(const DrawList& list, int pixelW, int pixelH,
+                                                  double contentW, double contentH, Fonts& fonts,
+                                                  const AssetPaths& assets) {
+  Offscreen off(pixelW, pixelH, fonts, assets);
+  if (!off.draw(list, contentW, contentH)) return std::nullopt;
+  return off.png();
 }
 
 }  // namespace engine::sdl

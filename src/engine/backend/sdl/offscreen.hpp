@@ -10,7 +10,8 @@ namespace engine::sdl {
 /// Draws into memory with SDL's software renderer, for screenshots without a window.
 class Offscreen {
  public:
-  Offscreen(int pixelW, int pixelH, Fonts& fonts, const AssetPaths& assets);
+  Offscreen(int pixelW, int pixelH, Fonts& fonts, const AssetPaths& assets,
+            Console* console = nullptr);
 
   /// Draws the list; returns false if no renderer could be made.
   bool draw(const DrawList& list, double contentW, double contentH);
@@ -26,5 +27,10 @@ class Offscreen {
   RendererPtr renderer_;
   std::unique_ptr<Painter> painter_;
 };
+
+/// Draws a list afresh at a pixel size: a picture of the screen, as PNG bytes.
+std::optional<std::vector<unsigned char>> picture(const DrawList& list, int pixelW, int pixelH,
+                                                  double contentW, double contentH, Fonts& fonts,
+                                                  const AssetPaths& assets);
 
 }  // namespace engine::sdl
