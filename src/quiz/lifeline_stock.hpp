@@ -1,8 +1,9 @@
 #pragma once
 #include <memory>
 
-#include "app/scene_director.hpp"
+#include "engine/core/console.hpp"
 #include "engine/storage/box.hpp"
+#include "quiz/game_state.hpp"
 
 namespace zorelle {
 

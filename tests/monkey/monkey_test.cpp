@@ -336,7 +336,8 @@ TEST_P(Monkey, RandomPlayKeepsEveryInvariant) {
   play(GetParam());
 }
 
-INSTANTIATE_TEST_SUITE_P(FixedSeeds, Monkey, ::testing::Values(1, 20250607));
+INSTANTIATE_TEST_SUITE_P(FixedSeeds, Monkey, ::testing::Values(1, 20250607),
+                         [](const auto& info) { return "Seed" + std::to_string(info.param); });
 
 TEST(MonkeyByHand, SeedFromTheEnvironment) {
   const auto seed = fromEnvironment("ZORELLE_MONKEY_SEED");

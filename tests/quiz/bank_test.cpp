@@ -4,6 +4,7 @@
 
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <ostream>
 
 #include "app/game.hpp"
 #include "engine/backend/sdl/fonts.hpp"
@@ -162,6 +163,7 @@ struct Broken {
   std::string expected;                         // the message, after the file name
   std::string raw = {};                         // or this text instead of JSON
   std::string literal = {};  // written in place of the string "@@" that change() put in
+  friend void PrintTo(const Broken& b, std::ostream* os) { *os << b.what; }
 };
 
 class BrokenBank : public ::testing::TestWithParam<Broken> {};
@@ -247,6 +249,7 @@ struct UnreadableBank {
   const char* what;
   std::function<void(const std::filesystem::path&)> make;
   std::string reason;
+  friend void PrintTo(const UnreadableBank& b, std::ostream* os) { *os << b.what; }
 };
 
 class UnreadableBankFile : public ::testing::TestWithParam<UnreadableBank> {};

@@ -2,6 +2,7 @@
 #include <sys/stat.h>
 
 #include <fstream>
+#include <ostream>
 
 #include "support/game_fixture.hpp"
 
@@ -93,6 +94,7 @@ TEST_F(Stock, RefillAfterAMixSetsAllToFive) {
 struct BadBox {
   const char* what;
   std::string content;
+  friend void PrintTo(const BadBox& b, std::ostream* os) { *os << b.what; }
 };
 
 class StockBadFile : public Stock, public ::testing::WithParamInterface<BadBox> {};

@@ -257,30 +257,34 @@ void Painter::blit(Cached& t, const SDL_FRect& dst, double alpha, const Color* t
   }
 }
 
+namespace {
+SDL_FRect toSdl(const PixelRect& p) {
+  return {static_cast<float>(p.left), static_cast<float>(p.top), static_cast<float>(p.width()),
+          static_cast<float>(p.height())};
+}
+}  // namespace
+
 void Painter::draw(const DrawList& list, const Viewport& vp) {
   ++frame_;
   SDL_SetRenderDrawColor(r_, 0, 0, 0, 255);
   SDL_RenderSetClipRect(r_, nullptr);
   SDL_RenderClear(r_);
-  const SDL_Rect clip{static_cast<int>(std::lround(vp.offsetX)),
-                      static_cast<int>(std::lround(vp.offsetY)),
-                      static_cast<int>(std::lround(vp.contentW * vp.scale)),
-                      static_cast<int>(std::lround(vp.contentH * vp.scale))};
+  const PixelRect area = vp.area();
+  const SDL_Rect clip{area.left, area.top, area.width(), area.height()};
   SDL_RenderSetClipRect(r_, &clip);
-  const auto px = [&](double cx) { return static_cast<float>(vp.offsetX + cx * vp.scale); };
-  const auto py = [&](double cy) { return static_cast<float>(vp.offsetY + cy * vp.scale); };
+  const auto px = [&](double cx) { return static_cast<float>(vp.toPixelX(cx)); };
+  const auto py = [&](double cy) { return static_cast<float>(vp.toPixelY(cy)); };
   for (const auto& c : list) {
     switch (c.kind) {
       case DrawCommand::Kind::Image: {
-        const float w = static_cast<float>(std::abs(c.w) * vp.scale);
-        const float h = static_cast<float>(std::abs(c.h) * vp.scale);
-        Cached* t = image(c.source, w, h);
-        const SDL_FRect dst{px(c.cx) - w / 2, py(c.cy) - h / 2, w, h};
+        const PixelRect p = vp.pixelRect(c.cx, c.cy, c.w, c.h);
+        if (p.width() <= 0 || p.height() <= 0) break;
+        Cached* t = image(c.source, static_cast<float>(p.width()), static_cast<float>(p.height()));
         if (!t) {
-          placeholder(dst, c.alpha);
+          placeholder(toSdl(p), c.alpha);
           break;
         }
-        blit(*t, dst, c.alpha, c.tinted ? &c.color : nullptr, c.w < 0, c.h < 0);
+        blit(*t, toSdl(p), c.alpha, c.tinted ? &c.color : nullptr, c.w < 0, c.h < 0);
         break;
       }
       case DrawCommand::Kind::Text: {
@@ -294,14 +298,12 @@ void Painter::draw(const DrawList& list, const Viewport& vp) {
         break;
       }
       case DrawCommand::Kind::Rect: {
-        const int w = static_cast<int>(std::lround(c.w * vp.scale));
-        const int h = static_cast<int>(std::lround(c.h * vp.scale));
-        if (w <= 0 || h <= 0) break;
-        Cached* t = rect(c, w, h, static_cast<int>(std::lround(c.size * vp.scale)));
+        const PixelRect p = vp.pixelRect(c.cx, c.cy, c.w, c.h);
+        if (p.width() <= 0 || p.height() <= 0) break;
+        Cached* t =
+            rect(c, p.width(), p.height(), static_cast<int>(std::lround(c.size * vp.scale)));
         if (!t) break;
-        const SDL_FRect dst{std::round(px(c.cx) - w / 2.0f), std::round(py(c.cy) - h / 2.0f),
-                            static_cast<float>(w), static_cast<float>(h)};
-        blit(*t, dst, 1, nullptr, false, false);
+        blit(*t, toSdl(p), 1, nullptr, false, false);
         break;
       }
     }

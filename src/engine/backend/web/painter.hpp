@@ -42,6 +42,7 @@ class Painter {
  private:
   int intern(const std::string& s);
   int image(const std::string& name);
+  static void place(double* out, const PixelRect& r);
 
   const AssetPaths& assets_;
   std::unordered_map<std::string, int> ids_;

@@ -1,0 +1,32 @@
+# Checks that each layer of the code includes only what lies below it:
+#   src/engine/  the engine's own headers only, and SDL only in src/engine/backend/sdl/;
+#   src/quiz/    the engine and the quiz itself (the app and the screens build on it, never
+#                the other way round).
+#   cmake -DSRC=path/to/src -P check_layers.cmake
+set(failures "")
+function(check folder allowed_regex)
+  file(GLOB_RECURSE files "${SRC}/${folder}/*.cpp" "${SRC}/${folder}/*.hpp")
+  foreach(f ${files})
+    file(STRINGS "${f}" includes REGEX "^#include \"")
+    foreach(line ${includes})
+      string(REGEX REPLACE "^#include \"([^\"]+)\".*" "\\1" header "${line}")
+      if(NOT header MATCHES "${allowed_regex}")
+        file(RELATIVE_PATH rel "${SRC}" "${f}")
+        set(failures "${failures}\n  ${rel} includes \"${header}\"")
+      endif()
+    endforeach()
+    file(RELATIVE_PATH rel "${SRC}" "${f}")
+    if(NOT rel MATCHES "^engine/backend/sdl/")
+      file(STRINGS "${f}" sdl REGEX "^#include <SDL")
+      if(sdl)
+        set(failures "${failures}\n  ${rel} includes SDL")
+      endif()
+    endif()
+  endforeach()
+  set(failures "${failures}" PARENT_SCOPE)
+endfunction()
+check(engine "^engine/")
+check(quiz "^(engine|quiz)/")
+if(failures)
+  message(FATAL_ERROR "includes that run against the layers:${failures}")
+endif()
