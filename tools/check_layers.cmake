@@ -1,5 +1,6 @@
 # Checks that each layer of the code includes only what lies below it:
-#   src/engine/  the engine's own headers only, and SDL only in src/engine/backend/sdl/;
+#   src/engine/  the engine's own headers only, SDL only in src/engine/backend/sdl/ and
+#                emscripten only in src/engine/backend/web/, neither backend using the other;
 #   src/quiz/    the engine and the quiz itself (the app and the screens build on it, never
 #                the other way round).
 #   cmake -DSRC=path/to/src -P check_layers.cmake
@@ -17,9 +18,15 @@ function(check folder allowed_regex)
     endforeach()
     file(RELATIVE_PATH rel "${SRC}" "${f}")
     if(NOT rel MATCHES "^engine/backend/sdl/")
-      file(STRINGS "${f}" sdl REGEX "^#include <SDL")
+      file(STRINGS "${f}" sdl REGEX "^#include (<SDL|\"engine/backend/sdl/)")
       if(sdl)
         set(failures "${failures}\n  ${rel} includes SDL")
+      endif()
+    endif()
+    if(NOT rel MATCHES "^engine/backend/web/")
+      file(STRINGS "${f}" web REGEX "^#include (<emscripten|\"engine/backend/web/)")
+      if(web)
+        set(failures "${failures}\n  ${rel} includes the web backend")
       endif()
     endif()
   endforeach()
