@@ -55,7 +55,7 @@ async function resolveFile(root, urlPath) {
     // A link inside the root must not lead out of it either.
     const real = await fs.realpath(file);
     if (real !== root && !real.startsWith(root + path.sep)) return null;
-    return {file, size: stat.size};
+    return {file, size: stat.size, mtime: stat.mtime};
   } catch {
     return null;
   }
@@ -88,6 +88,19 @@ async function handle(root, req, res) {
   };
   const gzip = GZIP.has(ext) && /\bgzip\b/.test(req.headers['accept-encoding'] || '');
   if (GZIP.has(ext)) headers['Vary'] = 'Accept-Encoding';
+  // A validator, as static hosts send: asking again for a file that has not changed (the
+  // service worker's install, a reload) costs a 304 and no body.
+  const tag = `W/"${found.size.toString(16)}-${Math.floor(found.mtime.getTime()).toString(16)}` +
+              `${gzip ? '-gz' : ''}"`;
+  headers['ETag'] = tag;
+  headers['Last-Modified'] = found.mtime.toUTCString();
+  const asked = req.headers['if-none-match'];
+  if (asked && asked.split(/\s*,\s*/).some((t) => t === tag || t === '*')) {
+    const same = {'ETag': tag, 'Cache-Control': headers['Cache-Control']};
+    if (headers['Vary']) same['Vary'] = headers['Vary'];
+    res.writeHead(304, same);
+    return res.end();
+  }
   if (gzip) {
     headers['Content-Encoding'] = 'gzip';
   } else {

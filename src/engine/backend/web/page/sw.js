@@ -12,10 +12,11 @@ const CACHE = PREFIX + self.__SITE_VERSION;
 
 self.addEventListener('install', (event) => {
   // addAll fails on any error response, so a half-fetched or broken version never installs.
-  // 'reload' skips the HTTP cache: every file comes from the same deployment.
+  // 'no-cache' asks the server about every file, so each comes from the same deployment, yet
+  // one the page has just fetched and that has not changed since costs a 304, not its bytes.
   event.waitUntil(caches.open(CACHE).then(
       (cache) =>
-          cache.addAll(self.__SITE_FILES.map((file) => new Request(file, {cache: 'reload'})))));
+          cache.addAll(self.__SITE_FILES.map((file) => new Request(file, {cache: 'no-cache'})))));
 });
 
 self.addEventListener('activate', (event) => {
