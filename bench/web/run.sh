@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# Builds the web version if needed, measures its figures in headless Chromium (about eight
+# minutes) and prints one table, also written to BUILD_DIR/bench/figures.md.
+#   bench/web/run.sh [BUILD_DIR] [--runs N] [--rounds R] [--only 1,2,...]
+# BUILD_DIR: default build-web/ of this checkout (a MinSizeRel build). --runs: cold loads a side
+# for the start-up time (9); --rounds: rounds played for the memory figure (3); --only: steps.
+set -euo pipefail
+root="$(cd "$(dirname "$0")/../.." && pwd)"
+build="$root/build-web"
+if [ $# -gt 0 ] && [ "${1#--}" = "$1" ]; then
+  build="$(realpath -m "$1")"
+  shift
+fi
+cd "$root"
+
+# Timings of a debug build say nothing about the game.
+if [ -f "$build/CMakeCache.txt" ] && ! grep -qE '^CMAKE_BUILD_TYPE:STRING=(MinSizeRel|Release)$' "$build/CMakeCache.txt"; then
+  echo "bench/web/run.sh: $build is not a MinSizeRel or Release build; give another folder" >&2
+  exit 2
+fi
+tools/install-web-deps.sh
+[ -d node_modules/playwright-core ] || npm ci --silent
+
+if [ -x tools/web/site.sh ]; then
+  # The site as it is published: tools/web/site.sh's encodings, manifest and service worker.
+  if [ "$build" = "$root/build-web" ]; then
+    tools/build-web.sh >/dev/null
+  else
+    (export NODE_PATH=/usr/share/nodejs; unset EM_CACHE
+     [ -f "$build/CMakeCache.txt" ] || emcmake cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=MinSizeRel >/dev/null
+     cmake --build "$build" -j"$(nproc)" --target zorelle >/dev/null
+     tools/web/site.sh "$build/site" "$build" >/dev/null)
+  fi
+  site="$build/site"
+else
+  # No site builder in this checkout: the page, the game and the assets as they are.
+  (export NODE_PATH=/usr/share/nodejs; unset EM_CACHE
+   [ -f "$build/CMakeCache.txt" ] || emcmake cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=MinSizeRel >/dev/null
+   cmake --build "$build" -j"$(nproc)" --target zorelle >/dev/null)
+  bench/web/hand-site.sh "$build/bench/site" "$build"
+  site="$build/bench/site"
+fi
+
+node bench/web/figures.mjs "$site" "$build/bench/figures.md" "$@"
