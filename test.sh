@@ -1,13 +1,17 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs every test.
-#   ./test.sh             the normal build, in build/
-#   ./test.sh --sanitize  the same under AddressSanitizer and UndefinedBehaviorSanitizer, in build-asan/
+#   ./test.sh             the desktop build in build/ (CTest), then the web build in build-web/site/
+#                         and its browser tests in Chromium
+#   ./test.sh --sanitize  the desktop tests under AddressSanitizer and UndefinedBehaviorSanitizer,
+#                         in build-asan/
 set -euo pipefail
 cd "$(dirname "$0")"
 tools/install-deps.sh
 dir=build
 flags=(-DCMAKE_BUILD_TYPE=RelWithDebInfo)
+sanitize=0
 if [ "${1:-}" = "--sanitize" ]; then
+  sanitize=1
   dir=build-asan
   flags=(-DCMAKE_BUILD_TYPE=Debug -DZORELLE_SANITIZE=ON -DZORELLE_BENCH=OFF)
 fi
@@ -16,3 +20,11 @@ cmake --build "$dir" -j"$(nproc)"
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 ctest --test-dir "$dir" --output-on-failure -j"$(nproc)"
+[ "$sanitize" = 1 ] && exit 0
+
+tools/web/build.sh
+# playwright-core, as the lock file pins it; it drives Debian's Chromium and downloads nothing.
+if [ ! -f node_modules/.package-lock.json ] || [ package-lock.json -nt node_modules/.package-lock.json ]; then
+  npm ci --no-audit --no-fund
+fi
+node tests/web/run.mjs

@@ -1,11 +1,12 @@
-// Prints how every question of the bank fits its screen with the real fonts, for whoever
-// edits assets/questions.json:  bank_fit [ASSETS_DIR]
+// Prints how every question of the bank fits its screen with the real fonts, and every break of
+// the content rules, for whoever edits assets/questions.json:  bank_fit [ASSETS_DIR]
 #include <cstdio>
 #include <filesystem>
 
 #include "app/game.hpp"
 #include "engine/backend/sdl/fonts.hpp"
 #include "engine/backend/sdl/sdl_ptr.hpp"
+#include "quiz/bank_content.hpp"
 #include "quiz/bank_fit.hpp"
 
 int main(int argc, char** argv) {
@@ -35,7 +36,10 @@ int main(int argc, char** argv) {
     const auto* p = least(&EntryFit::promptMargin);
     std::printf("tightest: answer %.0f (entry %d), hint %.0f (entry %d), prompt %.0f (entry %d)\n",
                 a->answerMargin, a->number, h->hintMargin, h->number, p->promptMargin, p->number);
-    return ok ? 0 : 1;
+    const auto faults = contentFaults(bank);
+    for (const auto& f : faults) std::printf("content: %s\n", f.c_str());
+    std::printf("content rules: %s\n", faults.empty() ? "all kept" : "broken (above)");
+    return ok && faults.empty() ? 0 : 1;
   } catch (const BankError& e) {
     std::fprintf(stderr, "%s\n", e.what());
     return 2;

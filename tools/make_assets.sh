@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds every image and sound in assets/ from the sources in tools/art/.
+# Builds every image and sound in assets/, and the desktop icons in packaging/icons/, from the
+# sources in tools/art/.
 #
 #   bash tools/make_assets.sh
 #
@@ -124,9 +125,17 @@ for row in "${images[@]}"; do
     fi
 done
 
-# The desktop icon has a single size.
-log "image  icon (256x256)"
-svg_to_png "$ART/icon.svg" 256 256 "$OUT/icon.png"
+# The desktop icon, for the package (packaging/icons/): the sizes desktops ask for, and a
+# scalable copy whose letter is drawn as outlines, so it looks the same without the font.
+ICONS="$ROOT/packaging/icons"
+for size in 48 64 128 256 512; do
+    log "image  icon (${size}x${size})"
+    mkdir -p "$ICONS/${size}x${size}"
+    svg_to_png "$ART/icon.svg" "$size" "$size" "$ICONS/${size}x${size}/zorelle.png"
+done
+log "image  icon (scalable)"
+mkdir -p "$ICONS/scalable"
+rsvg-convert -f svg "$ART/icon.svg" -o "$ICONS/scalable/zorelle.svg"
 
 # --------------------------------------------------------------------------
 # Sounds

@@ -1,5 +1,6 @@
 #include "app/game.hpp"
 
+#include "app/key_table.hpp"
 #include "app/scenes.hpp"
 
 namespace zorelle {
@@ -12,7 +13,9 @@ Game::Game(engine::Runtime& rt, int w, int h, QuestionBank bank, Settings settin
       settings(std::move(settings)),
       director(rt),
       stock(rt.boxes, rt.console, director.state),
-      reward_t(*this) {
+      reward_t(*this),
+      sound(rt.boxes, rt.audio) {
+  rt.keys.lookup = [this](std::string_view key) { return keyAction(*this, key); };
   rt.touch.blocked = [this] { return director.changing(); };
   rt.touch.settle = [this] { director.settle(); };
   rt.scheduler.settle = [this] { director.settle(); };
@@ -22,6 +25,7 @@ void Game::start() {
   // There is no status bar to hide on a desktop window; the content area is already fixed.
   registerScenes(*this);
   stock.load();
+  sound.load();
   click = rt.audio.load("click", rt.assets.resolve("click.mp3").string());
   cheers = rt.audio.load("cheers", rt.assets.resolve("cheers.mp3").string());
   const bool android = rt.platform.name == "android";

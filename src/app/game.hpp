@@ -1,6 +1,7 @@
 #pragma once
 #include "app/scene_director.hpp"
 #include "app/settings.hpp"
+#include "app/sound_switch.hpp"
 #include "dialogs/reward/reward.hpp"
 #include "engine/runtime.hpp"
 #include "quiz/lifeline_stock.hpp"
@@ -30,6 +31,7 @@ class Game {
   SceneDirector director;
   LifelineStock stock;
   reward::Reward reward_t;
+  SoundSwitch sound;
   engine::SoundId click, cheers;
 };
 

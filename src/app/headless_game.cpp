@@ -19,6 +19,17 @@ void HeadlessGame::tap(double x, double y) {
   up(x, y);
 }
 
+void HeadlessGame::keyDown(const std::string& key) {
+  rt().keys.down(key);
+}
+void HeadlessGame::keyUp(const std::string& key) {
+  rt().keys.up(key);
+}
+void HeadlessGame::key(const std::string& key) {
+  keyDown(key);
+  keyUp(key);
+}
+
 void HeadlessGame::wait(engine::Millis ms) {
   rt().scheduler.advanceTo(rt().scheduler.now() + ms);
 }

@@ -21,6 +21,10 @@ class HeadlessGame {
   void down(double x, double y);
   void up(double x, double y);
   void tap(double x, double y);
+  /// Keys by their plain names (engine/input/keys.hpp): down, up, or down then up.
+  void keyDown(const std::string& key);
+  void keyUp(const std::string& key);
+  void key(const std::string& key);
   /// Advances the clock, running every timer and tween end that falls due.
   void wait(engine::Millis ms);
   /// Draws a frame and writes it as a PNG at the screen's pixel size.
@@ -30,6 +34,8 @@ class HeadlessGame {
   /// The dump lines: every live object of the current screen and of the overlays.
   std::vector<std::string> dump();
 
+  Session& session() { return session_; }
+  engine::sdl::Fonts& fonts() { return fonts_; }
   Game& game() { return *session_.game; }
   engine::Runtime& rt() { return *session_.runtime; }
   const DisplayConfig& display() const { return session_.display; }

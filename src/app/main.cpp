@@ -1,13 +1,18 @@
 // zorelle: the fan trivia game. Start-up, then either a window or a headless script run.
 #include <chrono>
+#include <cstdint>
+#include <cstdlib>
 #include <fstream>
 #include <iostream>
+#include <optional>
 
 #include "app/desktop_paths.hpp"
 #include "app/headless_game.hpp"
 #include "app/options.hpp"
+#include "app/screen_picture.hpp"
 #include "app/script.hpp"
 #include "app/session.hpp"
+#include "engine/backend/sdl/desktop_mailer.hpp"
 #include "engine/backend/sdl/mixer_device.hpp"
 #include "engine/backend/sdl/url_opener.hpp"
 #include "engine/backend/sdl/window.hpp"
@@ -62,11 +67,40 @@ int runHeadless(const Options& o) {
   return 0;
 }
 
+// The window's size and place between runs, in a box of their own.
+constexpr const char* kWindowBox = "window";
+constexpr const char* kPlaceKeys[] = {"x", "y", "width", "height"};
+
+std::optional<engine::sdl::Window::Place> rememberedPlace(const std::filesystem::path& dataDir) {
+  engine::Console quiet(nullptr);
+  engine::BoxStore store(dataDir, quiet);
+  const auto box = store.open(kWindowBox);
+  std::int64_t v[4];
+  for (int i = 0; i < 4; ++i) {
+    const auto got = box->get(kPlaceKeys[i]);
+    if (!got || *got < -100000 || *got > 100000) return std::nullopt;
+    v[i] = *got;
+  }
+  return engine::sdl::Window::Place{static_cast<int>(v[0]), static_cast<int>(v[1]),
+                                    static_cast<int>(v[2]), static_cast<int>(v[3])};
+}
+
+void rememberPlace(engine::BoxStore& store, const engine::sdl::Window::Place& p) {
+  const auto box = store.open(kWindowBox);
+  const int v[4] = {p.x, p.y, p.w, p.h};
+  for (int i = 0; i < 4; ++i) box->set(kPlaceKeys[i], v[i]);
+  box->save();
+}
+
 int runWindow(const Options& o) {
   engine::sdl::Libraries libs(true);
+  SessionOptions s = sessionOptions(o);
+  std::optional<engine::sdl::Window::Place> remembered;
   std::unique_ptr<engine::sdl::Window> window;
-  if (libs.videoOk())
-    window = std::make_unique<engine::sdl::Window>("Zorelle Trivia", o.width, o.height);
+  if (libs.videoOk()) {
+    remembered = rememberedPlace(s.dataDir);
+    window = std::make_unique<engine::sdl::Window>("Zorelle Trivia", o.width, o.height, remembered);
+  }
   if (!window || !window->ok()) {
     std::cerr << "zorelle: cannot open a display (" << SDL_GetError()
               << "); run with --headless to play scripts without one\n";
@@ -74,16 +108,29 @@ int runWindow(const Options& o) {
   }
   engine::sdl::MixerDevice mixer;
   engine::sdl::SystemUrlOpener urls;
-  SessionOptions s = sessionOptions(o);
   window->outputSize(s.pixelWidth, s.pixelHeight);
   s.audio = mixer.ok() ? &mixer : nullptr;
   s.urls = &urls;
+  // The invitation's picture is the window's screen; the mailer exists before the session does.
   engine::sdl::Fonts fonts;
+  Session* shown = nullptr;
+  const char* path = std::getenv("PATH");
+  engine::sdl::DesktopMailer mailer(
+      s.dataDir,
+      [&](const std::filesystem::path& file) {
+        int pw = 0, ph = 0;
+        window->outputSize(pw, ph);
+        return shown && writeScreenPicture(*shown, fonts, pw, ph, file);
+      },
+      path ? path : "", std::cerr);
+  s.mailer = &mailer;
   Session session(s, fonts);
+  shown = &session;
   session.start();
   window->quitAfterFrames = static_cast<std::uint64_t>(o.quitAfterFrames);
   window->run(*session.runtime, fonts, session.display.width, session.display.height,
               kFramesPerSecond);
+  if (window->place() != remembered) rememberPlace(session.runtime->boxes, window->place());
   return 0;
 }
 

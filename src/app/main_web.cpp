@@ -11,6 +11,7 @@
 #include "engine/backend/web/host.hpp"
 #include "engine/backend/web/js.hpp"
 #include "engine/backend/web/local_boxes.hpp"
+#include "engine/backend/web/mailer.hpp"
 #include "engine/backend/web/painter.hpp"
 #include "engine/backend/web/url_opener.hpp"
 
@@ -24,6 +25,7 @@ struct WebRun {
   engine::web::AudioDevice audio;
   engine::web::LocalBoxes boxes;
   engine::web::UrlOpener urls;
+  engine::web::Mailer mailer;
   std::unique_ptr<Session> session;
   std::unique_ptr<engine::web::Painter> painter;
   std::unique_ptr<engine::web::Host> host;
@@ -52,6 +54,7 @@ int main(int argc, char** argv) {
   s.audio = &run->audio;
   s.urls = &run->urls;
   s.boxes = &run->boxes;
+  s.mailer = &run->mailer;
   s.assetExists = [](const std::filesystem::path& p) {
     return zorelle_asset_exists(p.c_str()) != 0;
   };

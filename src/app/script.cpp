@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "app/headless_game.hpp"
+#include "engine/input/keys.hpp"
 
 namespace zorelle {
 
@@ -48,6 +49,13 @@ std::optional<std::vector<ScriptCommand>> parseScript(std::istream& in, std::str
       if (w.size() != 3) return fail(cmd + " takes X Y");
       if (!toNumber(w[1], c.x) || !toNumber(w[2], c.y))
         return fail(cmd + ": X and Y must be numbers");
+    } else if (cmd == "key" || cmd == "keydown" || cmd == "keyup") {
+      c.kind = cmd == "key"       ? ScriptCommand::Kind::Key
+               : cmd == "keydown" ? ScriptCommand::Kind::KeyDown
+                                  : ScriptCommand::Kind::KeyUp;
+      if (w.size() != 2) return fail(cmd + " takes NAME");
+      if (!engine::isKeyName(w[1])) return fail(cmd + ": unknown key '" + w[1] + "'");
+      c.key = w[1];
     } else if (cmd == "wait") {
       c.kind = ScriptCommand::Kind::Wait;
       if (w.size() != 2) return fail("wait takes MS");
@@ -81,6 +89,15 @@ bool runScript(HeadlessGame& game, const std::vector<ScriptCommand>& commands, s
       case ScriptCommand::Kind::Tap:
         game.tap(c.x, c.y);
         break;
+      case ScriptCommand::Kind::Key:
+        game.key(c.key);
+        break;
+      case ScriptCommand::Kind::KeyDown:
+        game.keyDown(c.key);
+        break;
+      case ScriptCommand::Kind::KeyUp:
+        game.keyUp(c.key);
+        break;
       case ScriptCommand::Kind::Wait:
         game.wait(c.ms);
         break;
@@ -107,6 +124,7 @@ bool runScript(HeadlessGame& game, const std::vector<ScriptCommand>& commands, s
         break;
       }
     }
+    if (game.rt().quitRequested()) break;
   }
   out << std::flush;
   return true;

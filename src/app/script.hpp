@@ -10,19 +10,22 @@ class HeadlessGame;
 
 /// One command of a headless script.
 struct ScriptCommand {
-  enum class Kind { Down, Up, Tap, Wait, Shot, Dump, State };
+  enum class Kind { Down, Up, Tap, Wait, Shot, Dump, State, Key, KeyDown, KeyUp };
   Kind kind;
   double x = 0, y = 0;
   long long ms = 0;
   std::string file;
+  std::string key;
   int line = 0;
 };
 
 /// Parses a whole script; on the first bad line, error reads "script:LINE: what is wrong".
 std::optional<std::vector<ScriptCommand>> parseScript(std::istream& in, std::string& error);
 
-/// Runs commands one after the other; dump and state lines go to out. Returns false (with
-/// error set) if a command could not be carried out, such as a shot that cannot be written.
+/// Runs commands one after the other; dump and state lines go to out. A command that quits
+/// the game (Esc outside a dialog) ends the run there, as closing the window would. Returns
+/// false (with error set) if a command could not be carried out, such as a shot that cannot
+/// be written.
 bool runScript(HeadlessGame& game, const std::vector<ScriptCommand>& commands, std::ostream& out,
                std::string& error);
 

@@ -22,6 +22,7 @@ Session::Session(const SessionOptions& o, engine::FontFiles& fonts)
                                                                    .urls = o.urls,
                                                                    .name = o.platform,
                                                                    .boxes = o.boxes,
+                                                                   .mailer = o.mailer,
                                                                    .assetExists = o.assetExists});
   game =
       std::make_unique<Game>(*runtime, display.width, display.height, std::move(bank), o.settings);

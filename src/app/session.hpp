@@ -22,9 +22,10 @@ struct SessionOptions {
   std::ostream* out = nullptr;
   engine::AudioDevice* audio = nullptr;
   engine::UrlOpener* urls = nullptr;
-  engine::BoxMedium* boxes = nullptr;  ///< none: files in dataDir
-  engine::AssetPaths::Probe assetExists;  ///< none: asset files are looked for on disk
-  std::string platform = "linux";      ///< "android" picks the Android advert id
+  engine::BoxMedium* boxes = nullptr;      ///< none: files in dataDir
+  std::string platform = "linux";          ///< "android" picks the Android advert id
+  engine::MailComposer* mailer = nullptr;  ///< none: mail opens through a mailto: URL
+  engine::AssetPaths::Probe assetExists;   ///< none: asset files are looked for on disk
   /// Sees every console line (game lines and traces), printed or not.
   std::function<void(std::string_view)> listener;
   Settings settings;

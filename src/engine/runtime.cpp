@@ -7,13 +7,20 @@ Runtime::Runtime(const RuntimeOptions& o, Platform p)
       console(o.out, o.listener),
       stage(o.contentWidth, o.contentHeight, p.metrics),
       touch(stage),
+      keys(touch),
       audio(scheduler, console, p.audio),
       boxes(p.boxes ? BoxStore(*p.boxes, console) : BoxStore(o.dataDir, console)),
-      composer(console, p.urls),
+      composer(console, p.urls, p.mailer),
       adverts(console),
       random(o.seed),
       assets(o.assetDir, o.hiRes, p.assetExists) {
   console.setTracing(o.trace);
+}
+
+void Runtime::requestQuit() {
+  if (quit_) return;
+  quit_ = true;
+  console.trace("quit");
 }
 
 }  // namespace engine

@@ -12,6 +12,7 @@
 #include "engine/core/random.hpp"
 #include "engine/core/scheduler.hpp"
 #include "engine/display/stage.hpp"
+#include "engine/input/keys.hpp"
 #include "engine/input/touch.hpp"
 #include "engine/share/composer.hpp"
 #include "engine/storage/box.hpp"
@@ -21,11 +22,12 @@ namespace engine {
 /// What a backend supplies to the engine core.
 struct Platform {
   TextMetrics& metrics;
-  AudioDevice* audio = nullptr;   ///< none: silent
-  UrlOpener* urls = nullptr;      ///< none: URLs are only traced
-  std::string name = "linux";     ///< "android" on Android
-  BoxMedium* boxes = nullptr;     ///< none: files in the data folder
-  AssetPaths::Probe assetExists;  ///< none: asset files are looked for on disk
+  AudioDevice* audio = nullptr;    ///< none: silent
+  UrlOpener* urls = nullptr;       ///< none: URLs are only traced
+  std::string name = "linux";      ///< "android" on Android
+  BoxMedium* boxes = nullptr;      ///< none: files in the data folder
+  MailComposer* mailer = nullptr;  ///< none: mail opens through a mailto: URL
+  AssetPaths::Probe assetExists;   ///< none: asset files are looked for on disk
 };
 
 /// Settings of one run of the engine.
@@ -51,12 +53,20 @@ class Runtime {
   Scheduler scheduler;
   Stage stage;
   TouchInput touch;
+  KeyInput keys;
   Audio audio;
   BoxStore boxes;
   Composer composer;
   Adverts adverts;
   Random random;
   AssetPaths assets;
+
+  /// Asks the backend to end the run once the current event has been handled.
+  void requestQuit();
+  bool quitRequested() const { return quit_; }
+
+ private:
+  bool quit_ = false;
 };
 
 }  // namespace engine

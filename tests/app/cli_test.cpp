@@ -85,7 +85,24 @@ INSTANTIATE_TEST_SUITE_P(
                       BadScript{"# fine\n\ntap 400\n", "script:3: tap takes X Y"},
                       BadScript{"wait soon\n", "script:1: wait: MS must be"},
                       BadScript{"down x 3\n", "script:1: down: X and Y must be numbers"},
-                      BadScript{"shot /nonexistent/dir/a.png\n", "script:1: cannot write"}));
+                      BadScript{"shot /nonexistent/dir/a.png\n", "script:1: cannot write"},
+                      BadScript{"key\n", "script:1: key takes NAME"},
+                      BadScript{"keydown a b\n", "script:1: keydown takes NAME"},
+                      BadScript{"key Enter\n", "script:1: key: unknown key 'Enter'"},
+                      BadScript{"keyup f13\n", "script:1: keyup: unknown key 'f13'"}));
+
+TEST(Cli, KeysPlayLikeTouchesAndEscapeEndsTheScriptThere) {
+  const Result r = zorelle("--headless --trace",
+                           "keydown space\nstate\nkeyup space\nwait 200\nstate\n"
+                           "key escape\nstate\n");
+  ASSERT_EQ(r.status, 0) << r.out;
+  EXPECT_NE(r.out.find("state: {\"scene\":\"start\""), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("state: {\"scene\":\"ques1\""), std::string::npos) << r.out;
+  EXPECT_TRUE(has(r, "trace: scene ques1 fade 200"));
+  EXPECT_TRUE(has(r, "trace: quit"));
+  // The script stopped at the quit: no third state line.
+  EXPECT_EQ(r.out.find("state:", r.out.find("trace: quit")), std::string::npos) << r.out;
+}
 
 TEST(Cli, ABadOptionPrintsTheUsage) {
   const Result r = zorelle("--sizes 3");

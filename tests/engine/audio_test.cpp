@@ -4,40 +4,18 @@
 
 #include <gtest/gtest.h>
 
-#include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/core/console.hpp"
 #include "engine/core/scheduler.hpp"
+#include "support/fake_audio.hpp"
 
 namespace engine {
 namespace {
 
-/// Records what the mixer was asked to do; sounds have the lengths given by file name.
-class FakeDevice : public AudioDevice {
- public:
-  std::optional<Millis> load(int, const std::string& path) override {
-    auto it = lengths.find(path);
-    return it == lengths.end() ? std::nullopt : std::optional<Millis>(it->second);
-  }
-  void play(int index, int channel, std::optional<Millis> maxMs) override {
-    calls.push_back("play " + std::to_string(index) + " on " + std::to_string(channel) +
-                    (maxMs ? " max " + std::to_string(*maxMs) : ""));
-  }
-  void setVolume(int channel, double) override {
-    calls.push_back("volume " + std::to_string(channel));
-  }
-  void fadeOut(int channel, Millis ms) override {
-    calls.push_back("fade " + std::to_string(channel) + " " + std::to_string(ms));
-  }
-  void halt(int channel) override { calls.push_back("halt " + std::to_string(channel)); }
-  void pauseAll(bool) override { calls.push_back("pause"); }
-
-  std::map<std::string, Millis> lengths = {{"click.mp3", 300}, {"song.mp3", 60000}};
-  std::vector<std::string> calls;
-};
+using FakeDevice = zorelle::test::FakeAudioDevice;
 
 class AudioTest : public ::testing::Test {
  protected:
@@ -154,6 +132,32 @@ TEST_F(AudioTest, NumberedChannelsOutsideOneToSixteenAreIgnored) {
   EXPECT_EQ(device.calls, std::vector<std::string>{});
   EXPECT_TRUE(audio.played().empty());
   for (int n = 1; n <= Audio::kChannels; ++n) EXPECT_FALSE(audio.playing(n)) << n;
+}
+
+TEST_F(AudioTest, MutingStopsWhatSoundsAndThenNothingPlaysUntilUnmuted) {
+  audio.playOn(16, song, 4000);
+  audio.play(song);
+  clock.advanceTo(100);
+  device.calls.clear();
+  audio.setMuted(true);
+  EXPECT_EQ(device.calls, (std::vector<std::string>{"halt 15", "halt 16"}));
+  for (int n = 1; n <= Audio::kChannels; ++n) EXPECT_FALSE(audio.playing(n)) << n;
+
+  device.calls.clear();
+  audio.play(click);
+  audio.playOn(16, song, 4000);
+  audio.setVolume(16, 0.2);  // volumes and fades still reach the mixer, silently
+  audio.fadeOut(16, 4000);
+  EXPECT_EQ(device.calls, std::vector<std::string>{"volume 15"});
+  EXPECT_FALSE(audio.playing(16));
+  EXPECT_EQ(audio.played(), (std::vector<std::string>{"song", "song"}));
+  EXPECT_DOUBLE_EQ(audio.channel(16).volume, 0.2);
+
+  audio.setMuted(true);  // muting twice is muting once
+  audio.setMuted(false);
+  device.calls.clear();
+  audio.play(click);
+  EXPECT_EQ(device.calls, std::vector<std::string>{"play 0 on -1"});
 }
 
 }  // namespace

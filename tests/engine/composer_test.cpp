@@ -86,6 +86,39 @@ TEST_F(ComposerTest, SmsOpensItsUrlAndTracesTheQuotedBody) {
                                       "trace: open sms:?body=Beat%20%22this%22%2C%20friend"}));
 }
 
+class FakeMailer : public MailComposer {
+ public:
+  explicit FakeMailer(bool takes) : takes_(takes) {}
+  bool compose(const MailMessage& m) override {
+    subjects.push_back(m.subject);
+    return takes_;
+  }
+  std::vector<std::string> subjects;
+
+ private:
+  bool takes_;
+};
+
+TEST(Composer, AMailProgramThatTakesTheMailReplacesTheUrlOneThatDoesNotLeavesIt) {
+  for (const bool takes : {true, false}) {
+    Console console{nullptr};
+    std::vector<std::string> lines;
+    console.listener = [&](std::string_view l) { lines.emplace_back(l); };
+    FakeOpener opener;
+    FakeMailer mailer(takes);
+    Composer composer(console, &opener, &mailer);
+    composer.mail({{}, "s", "b", {{"Screenshot.png", "documents", "image"}}});
+    composer.sms("x");  // text messages never go to the mail program
+    EXPECT_EQ(mailer.subjects, std::vector<std::string>{"s"});
+    std::vector<std::string> expected{
+        "trace: mail to=\"\" subject=\"s\" body=\"b\" attach=\"Screenshot.png\""};
+    if (!takes) expected.push_back("trace: open mailto:?subject=s&body=b");
+    expected.insert(expected.end(), {"trace: sms body=\"x\"", "trace: open sms:?body=x"});
+    EXPECT_EQ(lines, expected) << "takes: " << takes;
+    EXPECT_EQ(opener.urls.size(), takes ? 1u : 2u);
+  }
+}
+
 TEST(Composer, WithoutAnOpenerOnlyTraces) {
   Console console{nullptr};
   std::vector<std::string> lines;

@@ -14,25 +14,14 @@
 #include "engine/display/stage.hpp"
 #include "engine/display/text_metrics.hpp"
 #include "support/fake_metrics.hpp"
+#include "support/phase_name.hpp"
 
 namespace engine {
 namespace {
 
 using zorelle::test::FakeMetrics;
 
-const char* phaseName(Phase p) {
-  switch (p) {
-    case Phase::Began:
-      return "began";
-    case Phase::Moved:
-      return "moved";
-    case Phase::Ended:
-      return "ended";
-    case Phase::Cancelled:
-      return "cancelled";
-  }
-  return "?";
-}
+using zorelle::test::phaseName;
 
 class Touch : public ::testing::Test {
  protected:

@@ -1,5 +1,6 @@
 // A seeded random player over the whole game: touch-downs and releases on the buttons there
-// are and anywhere else, and waits, with the game's invariants checked after every event.
+// are and anywhere else, key presses and releases, and waits, with the game's invariants checked
+// after every event.
 //
 // Fixed seeds keep CI deterministic. To try another, set ZORELLE_MONKEY_SEED (and
 // ZORELLE_MONKEY_EVENTS, 20000 by default) and run zorelle_tests --gtest_filter='MonkeyByHand.*'.
@@ -50,7 +51,7 @@ struct Figures {
 };
 
 class Player {
-public:
+ public:
   Player(std::uint64_t seed, const std::filesystem::path& dataDir)
       : seed_(seed), rng_(seed), quiet_(nullptr), disk_(dataDir, quiet_) {
     SessionOptions o;
@@ -89,7 +90,7 @@ public:
     return m.str();
   }
 
-private:
+ private:
   Game& game() { return game_->game(); }
   engine::Stage& stage() { return game_->rt().stage; }
 
@@ -157,7 +158,7 @@ private:
     std::ostringstream t;
     engine::Millis waited = 0;
     std::string what;
-    switch (rng_() % 3) {
+    switch (rng_() % 4) {
       case 0: {
         const auto [x, y] = point(what);
         game_->down(x, y);
@@ -174,6 +175,25 @@ private:
         }
         game_->up(x, y);
         t << "up " << x << ' ' << y << " (" << what << ')';
+        break;
+      }
+      case 3: {
+        // The keys of every button, the sound switch and Esc; downs and ups at random, so that
+        // keys get held across touches, waits and changes of screen.
+        static constexpr const char* kKeys[] = {"1", "2", "3",      "4", "a",     "b",     "c",
+                                                "d", "s", "r",      "h", "enter", "space", "y",
+                                                "n", "p", "escape", "m", "z"};
+        std::string k = kKeys[rng_() % std::size(kKeys)];
+        // The same player who mostly knows the answers.
+        if (auto* right = rightAnswer(buttons()); right && rng_() % 8 != 0)
+          k = right->name.substr(6);  // "answerN" -> "N"
+        const bool down = rng_() % 2 == 0;
+        if (down) {
+          game_->keyDown(k);
+        } else {
+          game_->keyUp(k);
+        }
+        t << (down ? "keydown " : "keyup ") << k;
         break;
       }
       default:
@@ -247,6 +267,13 @@ private:
       f.push_back("a change of screen still runs after a wait of " + std::to_string(waited) +
                   " ms");
 
+    // A muted game plays nothing.
+    const auto& audio = game_->rt().audio;
+    if (wasMuted_ && audio.muted() && audio.played().size() != playsSoFar_)
+      f.push_back("a sound played while muted");
+    wasMuted_ = audio.muted();
+    playsSoFar_ = audio.played().size();
+
     // Bounded: the live objects and the timers.
     std::vector<engine::Node*> all;
     collect(stage().screens(), all);
@@ -284,7 +311,8 @@ private:
   std::unique_ptr<HeadlessGame> game_;
   long event_ = 0;
   std::optional<std::pair<double, double>> lastDown_;
-  bool started_ = false, seenLevel_ = false, finalOpen_ = false;
+  bool started_ = false, seenLevel_ = false, finalOpen_ = false, wasMuted_ = false;
+  std::size_t playsSoFar_ = 0;
   std::deque<std::string> trail_;
   std::vector<std::string> faults_;
   Figures figures_;

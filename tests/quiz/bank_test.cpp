@@ -1,4 +1,5 @@
-// The question bank: the shipped file, its rules, and how its texts fit the screen.
+// The question bank: the shipped file, its rules, how its texts fit the screen, and the content
+// rules that keep it fair to play.
 #include <sys/wait.h>
 #include <cstdio>
 #include <fstream>
@@ -7,6 +8,7 @@
 #include "app/game.hpp"
 #include "engine/backend/sdl/fonts.hpp"
 #include "engine/backend/sdl/sdl_ptr.hpp"
+#include "quiz/bank_content.hpp"
 #include "quiz/bank_fit.hpp"
 #include "support/game_fixture.hpp"
 
@@ -96,6 +98,66 @@ TEST(Bank, TheFontsCoverEveryCharacterShown) {
   EXPECT_TRUE(
       TTF_GlyphIsProvided32(fonts.get(kChalkduster, 40), 0x2019));  // a praise line's apostrophe
 }
+
+TEST(Bank, TheShippedTextsKeepTheContentRules) {
+  EXPECT_EQ(contentFaults(QuestionBank::load(kAssets / "questions.json")),
+            std::vector<std::string>{});
+}
+
+struct Unfair {
+  const char* what;
+  std::function<void(nlohmann::json&)> change;  // applied to the shipped bank
+  std::string expected;                         // the one fault found, or its beginning
+};
+
+void PrintTo(const Unfair& u, std::ostream* os) {
+  *os << u.what;
+}
+
+class UnfairBank : public ::testing::TestWithParam<Unfair> {};
+
+TEST_P(UnfairBank, IsTheOneFaultFound) {
+  auto j = nlohmann::json::parse(shipped());
+  GetParam().change(j);
+  const auto faults = contentFaults(QuestionBank::parse(j.dump(), "questions.json"));
+  ASSERT_EQ(faults.size(), 1u) << ::testing::PrintToString(faults);
+  EXPECT_EQ(faults[0].rfind(GetParam().expected, 0), 0u) << faults[0];
+}
+
+/// A case that puts one text in place, at a JSON pointer into the bank ("/0/hintText").
+Unfair text(const char* what, const char* where, std::string value, std::string expected) {
+  return {what, [where = nlohmann::json::json_pointer(where), value](auto& j) { j[where] = value; },
+          std::move(expected)};
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fixtures, UnfairBank,
+    ::testing::Values(
+        // Whatever the case and the accents' case: entry 1's right answer is "Zoë".
+        text("hint_names_the_answer", "/0/hintText", "Surely ZOË",
+             "entry 1: hintText: names the right answer “Zoë”"),
+        text("hint_holds_the_first_word", "/45/hintText", "Meet me there",
+             "entry 46: hintText: holds the right answer’s first word “Meet”"),
+        text("first_word_after_an_article", "/37/hintText", "Clementines!",
+             "entry 38: hintText: holds the right answer’s first word “clementine”"),
+        text("first_word_with_a_capital_accent", "/40/hintText", "RENÉE who?",
+             "entry 41: hintText: holds the right answer’s first word “Renée”"),
+        text("tab_in_a_prompt", "/4/prompt", "Which city?\tHalifax",
+             "entry 5: prompt: holds the control character U+0009"),
+        text("c1_control_in_an_answer", "/8/answerTexts/1", "The Sleepy\xC2\x85Seal",
+             "entry 9: answerTexts[2]: holds the control character U+0085"),
+        text("straight_apostrophe", "/0/prompt", "What was Zorelle's first name?",
+             "entry 1: prompt: holds a straight quote"),
+        text("leading_space", "/2/hintText", " An odd year",
+             "entry 3: hintText: begins or ends with a space"),
+        text("trailing_space", "/49/answerTexts/3", "The Kiteflyers ",
+             "entry 50: answerTexts[4]: begins or ends with a space"),
+        text("short_text_at_a_small_size", "/11/answerTexts/0", "Glitter on the Ceiling",
+             "entry 12: answerSizes[1]: below 45 for 22 characters"),
+        // Entry 46's right answer is its small one already: a second such entry is one too many.
+        Unfair{"small_answer_right_twice", [](auto& j) { j[46]["rightAnswer"] = 1; },
+               "rightAnswer: set smaller than the entry’s other answers in entries 46, 47"}),
+    [](const auto& info) { return std::string(info.param.what); });
 
 struct Broken {
   const char* what;

@@ -39,6 +39,8 @@ class GameTest : public ::testing::Test {
   void downOn(const std::string& name);
   void upOn(const std::string& name);
   void wait(engine::Millis ms) { game_->wait(ms); }
+  /// A key pressed and released (plain key names, engine/input/keys.hpp).
+  void key(const std::string& name) { game_->key(name); }
 
   /// Console lines (game lines and traces) seen since start or the last clear.
   std::vector<std::string> lines;
@@ -54,6 +56,9 @@ class GameTest : public ::testing::Test {
   void answerRight();
   /// Taps a wrong answer of the current question (one still there).
   void answerWrong();
+
+  /// The sound device the next start() plays through (none: silent, as headless runs are).
+  engine::AudioDevice* device = nullptr;
 
   TempDir data_;
   std::unique_ptr<HeadlessGame> game_;

@@ -37,7 +37,7 @@ int Audio::freeChannel() const {
 }
 
 void Audio::play(SoundId s) {
-  if (!s) return;
+  if (!s || muted_) return;
   const int n = freeChannel();
   auto& c = channels_[static_cast<std::size_t>(n - 1)];
   const auto& snd = sounds_[static_cast<std::size_t>(s.index)];
@@ -50,7 +50,7 @@ void Audio::play(SoundId s) {
 }
 
 void Audio::playOn(int channel, SoundId s, Millis maxMs) {
-  if (!s || channel < 1 || channel > kReserved) return;
+  if (!s || muted_ || channel < 1 || channel > kReserved) return;
   auto& c = channels_[static_cast<std::size_t>(channel - 1)];
   const auto& snd = sounds_[static_cast<std::size_t>(s.index)];
   const Millis len = std::min(snd.length.value_or(kUnknownLength), maxMs);
@@ -85,6 +85,16 @@ void Audio::pauseAll(bool paused) {
   if (paused == paused_) return;
   paused_ = paused;
   if (device_) device_->pauseAll(paused);
+}
+
+void Audio::setMuted(bool muted) {
+  if (muted == muted_) return;
+  muted_ = muted;
+  console_.trace(muted ? "mute on" : "mute off");
+  if (!muted) return;
+  for (int n = 1; n <= kChannels; ++n) {
+    if (playing(n)) stop(n);
+  }
 }
 
 }  // namespace engine

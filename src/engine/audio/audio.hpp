@@ -69,6 +69,11 @@ class Audio {
   void pauseAll(bool paused);
   bool paused() const { return paused_; }
 
+  /// The player's sound switch: muting stops every channel at once, and while muted nothing
+  /// plays at all (no device call, no entry in played()). Clocks and volumes are untouched.
+  void setMuted(bool muted);
+  bool muted() const { return muted_; }
+
  private:
   struct Sound {
     std::string name;
@@ -83,6 +88,7 @@ class Audio {
   std::array<Channel, kChannels> channels_{};
   std::vector<std::string> played_;
   bool paused_ = false;
+  bool muted_ = false;
 };
 
 }  // namespace engine

@@ -12,6 +12,8 @@ void TouchInput::deliver(const std::shared_ptr<ImageButton>& b, Phase p) {
 }
 
 void TouchInput::down(double x, double y) {
+  if (keyDown_) return;
+  pointerDown_ = true;
   claimed_.reset();
   if (blocked && blocked()) return;
   auto b = stage_.buttonAt(x, y);
@@ -23,14 +25,34 @@ void TouchInput::down(double x, double y) {
 void TouchInput::move(double x, double y) {
   (void)x;
   (void)y;
-  deliver(claimed_.lock(), Phase::Moved);
+  if (pointerDown_) deliver(claimed_.lock(), Phase::Moved);
 }
 
 void TouchInput::up(double x, double y) {
+  if (!pointerDown_) return;
+  pointerDown_ = false;
   auto b = claimed_.lock();
   claimed_.reset();
   if (!b) return;
   deliver(b, b->contains(x, y) && b->worldVisible() ? Phase::Ended : Phase::Cancelled);
+}
+
+bool TouchInput::press(const std::shared_ptr<ImageButton>& b) {
+  if (pointerDown_ || keyDown_ || (blocked && blocked())) return false;
+  if (!b || b->removed() || !b->worldVisible() || !b->enabled || !b->onTouch) return false;
+  keyDown_ = true;
+  claimed_ = b;
+  deliver(b, Phase::Began);
+  return true;
+}
+
+void TouchInput::release(bool cancel) {
+  if (!keyDown_) return;
+  keyDown_ = false;
+  auto b = claimed_.lock();
+  claimed_.reset();
+  if (!b) return;
+  deliver(b, !cancel && b->worldVisible() ? Phase::Ended : Phase::Cancelled);
 }
 
 }  // namespace engine

@@ -9,6 +9,10 @@ namespace engine {
 /// Turns pointer presses into button touches. A press goes to the topmost enabled button under
 /// it, which claims the touch: it alone gets the moves and the release, and the release counts
 /// (Ended) only over the button; elsewhere it arrives as Cancelled.
+///
+/// A key can stand in for a touch on one named button (press and release). One press is held
+/// at a time, as without multi-touch: while the pointer or a key is down, another press is
+/// ignored.
 class TouchInput {
  public:
   explicit TouchInput(Stage& stage) : stage_(stage) {}
@@ -16,6 +20,13 @@ class TouchInput {
   void down(double x, double y);
   void move(double x, double y);
   void up(double x, double y);
+
+  /// A press on this very button, as a touch-down on it would be. False if it was ignored
+  /// (blocked, another press held, or the button absent, hidden, disabled or without handler).
+  bool press(const std::shared_ptr<ImageButton>& b);
+  /// Ends the press that press() began: Ended while the button is still shown, else (or when
+  /// asked to cancel) Cancelled.
+  void release(bool cancel = false);
 
   /// While this answers true (a change of screen is running), presses are ignored.
   std::function<bool()> blocked;
@@ -26,6 +37,7 @@ class TouchInput {
   void deliver(const std::shared_ptr<ImageButton>& b, Phase p);
   Stage& stage_;
   Ref<ImageButton> claimed_;
+  bool pointerDown_ = false, keyDown_ = false;
 };
 
 }  // namespace engine

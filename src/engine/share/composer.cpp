@@ -51,6 +51,7 @@ void Composer::mail(const MailMessage& m) {
   for (const auto& a : m.attachments) attach += (attach.empty() ? "" : ",") + a.filename;
   console_.trace("mail to=" + quoted(to) + " subject=" + quoted(m.subject) +
                  " body=" + quoted(m.body) + " attach=" + quoted(attach));
+  if (mailer_ && mailer_->compose(m)) return;
   open(mailtoUrl(m));
 }
 

@@ -35,10 +35,20 @@ std::string mailtoUrl(const MailMessage& m);
 /// sms: URL with a body (RFC 5724).
 std::string smsUrl(const std::vector<std::string>& to, std::string_view body);
 
-/// The mail and text-message composers: on a desktop they open through mailto: and sms: URLs.
+/// A platform's own mail program, which can carry attachments where a mailto: URL cannot.
+class MailComposer {
+ public:
+  virtual ~MailComposer() = default;
+  /// True when a native composer took the message (attachments included).
+  virtual bool compose(const MailMessage& m) = 0;
+};
+
+/// The mail and text-message composers: the platform's mail program where it has one that takes
+/// the message, otherwise mailto: and sms: URLs.
 class Composer {
  public:
-  Composer(Console& console, UrlOpener* opener) : console_(console), opener_(opener) {}
+  Composer(Console& console, UrlOpener* opener, MailComposer* mailer = nullptr)
+      : console_(console), opener_(opener), mailer_(mailer) {}
   void mail(const MailMessage& m);
   void sms(std::string_view body);
 
@@ -46,6 +56,7 @@ class Composer {
   void open(const std::string& url);
   Console& console_;
   UrlOpener* opener_;
+  MailComposer* mailer_;
 };
 
 }  // namespace engine

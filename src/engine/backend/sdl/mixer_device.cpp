@@ -45,7 +45,9 @@ void MixerDevice::play(int index, int channel, std::optional<Millis> maxMs) {
   Mix_Chunk* c = chunks_[static_cast<std::size_t>(index)].get();
   if (!c) return;
   // A free-channel play picks among the channels that are not reserved.
-  Mix_PlayChannelTimed(channel, c, 0, maxMs ? static_cast<int>(*maxMs) : -1);
+  const int used = Mix_PlayChannelTimed(channel, c, 0, maxMs ? static_cast<int>(*maxMs) : -1);
+  // A play unpauses its channel; one started in the background waits for the window's return.
+  if (paused_ && used >= 0) Mix_Pause(used);
 }
 
 void MixerDevice::setVolume(int channel, double volume) {
@@ -62,6 +64,7 @@ void MixerDevice::halt(int channel) {
 
 void MixerDevice::pauseAll(bool paused) {
   if (!open_) return;
+  paused_ = paused;
   if (paused) {
     Mix_Pause(-1);
   } else {

@@ -23,9 +23,12 @@ class MixerDevice : public AudioDevice {
   void fadeOut(int channel, Millis ms) override;
   void halt(int channel) override;
   void pauseAll(bool paused) override;
+  /// Whether a mixer channel (0-based) is paused now.
+  bool channelPaused(int channel) const { return open_ && Mix_Paused(channel) == 1; }
 
  private:
   bool open_ = false;
+  bool paused_ = false;
   std::vector<ChunkPtr> chunks_;
 };
 

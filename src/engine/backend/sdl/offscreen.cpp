@@ -22,4 +22,10 @@ bool Offscreen::savePng(const std::filesystem::path& file) const {
   return surface_ && IMG_SavePNG(surface_.get(), file.c_str()) == 0;
 }
 
+bool savePicture(const std::filesystem::path& file, const DrawList& list, int pixelW, int pixelH,
+                 double contentW, double contentH, Fonts& fonts, const AssetPaths& assets) {
+  Offscreen off(pixelW, pixelH, fonts, assets);
+  return off.draw(list, contentW, contentH) && off.savePng(file);
+}
+
 }  // namespace engine::sdl

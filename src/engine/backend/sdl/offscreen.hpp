@@ -25,4 +25,8 @@ class Offscreen {
   std::unique_ptr<Painter> painter_;
 };
 
+/// Draws a list afresh at a pixel size and writes it as a PNG: a picture of the screen.
+bool savePicture(const std::filesystem::path& file, const DrawList& list, int pixelW, int pixelH,
+                 double contentW, double contentH, Fonts& fonts, const AssetPaths& assets);
+
 }  // namespace engine::sdl

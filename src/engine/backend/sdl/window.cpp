@@ -2,9 +2,51 @@
 
 #include <algorithm>
 
+#include "engine/backend/sdl/key_names.hpp"
+
 namespace engine::sdl {
 
-Window::Window(const std::string& title, int width, int height) {
+namespace {
+
+/// The place moved (and shrunk if need be) to lie wholly inside the usable part of the display
+/// that shows most of it; none if no display shows a fair part of it any more (unplugged).
+std::optional<Window::Place> fitOnADisplay(Window::Place p) {
+  const SDL_Rect want{p.x, p.y, p.w, p.h};
+  SDL_Rect best{0, 0, 0, 0};
+  int bestArea = 0;
+  for (int d = 0; d < SDL_GetNumVideoDisplays(); ++d) {
+    SDL_Rect bounds, common;
+    if (SDL_GetDisplayUsableBounds(d, &bounds) != 0 || !SDL_IntersectRect(&want, &bounds, &common))
+      continue;
+    if (common.w * common.h > bestArea) {
+      bestArea = common.w * common.h;
+      best = bounds;
+    }
+  }
+  if (bestArea < 64 * 64) return std::nullopt;
+  p.w = std::min(p.w, best.w);
+  p.h = std::min(p.h, best.h);
+  p.x = std::clamp(p.x, best.x, best.x + best.w - p.w);
+  p.y = std::clamp(p.y, best.y, best.y + best.h - p.h);
+  return p;
+}
+
+}  // namespace
+
+Window::Window(const std::string& title, int width, int height, std::optional<Place> remembered) {
+  int x = SDL_WINDOWPOS_CENTERED, y = SDL_WINDOWPOS_CENTERED;
+  const bool sized = width > 0 && height > 0;  // a size asked for wins over the remembered one
+  if (remembered && sized) *remembered = {remembered->x, remembered->y, width, height};
+  if (remembered && (remembered->w < 160 || remembered->h < 160)) remembered.reset();
+  if (remembered) remembered = fitOnADisplay(*remembered);
+  if (remembered) {
+    x = remembered->x;
+    y = remembered->y;
+    if (!sized) {
+      width = remembered->w;
+      height = remembered->h;
+    }
+  }
   if (width <= 0 || height <= 0) {
     // A phone-like 9:16 window as tall as most of the desktop allows.
     SDL_Rect usable{0, 0, 1280, 800};
@@ -12,15 +54,65 @@ Window::Window(const std::string& title, int width, int height) {
     height = std::max(480, usable.h * 9 / 10);
     width = height * 9 / 16;
   }
-  window_.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                 width, height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+  window_.reset(SDL_CreateWindow(title.c_str(), x, y, width, height,
+                                 SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
   if (!window_) {
     error_ = SDL_GetError();
     return;
   }
+  place_ = {x, y, width, height};
+  notePlace();
   renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED));
   if (!renderer_) renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
   if (!renderer_) error_ = SDL_GetError();
+}
+
+bool Window::fullscreen() const {
+  return (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN) != 0;
+}
+
+void Window::toggleFullscreen() {
+  notePlace();
+  // The desktop's own resolution: no mode switch, and the content area rescales as on a resize.
+  SDL_SetWindowFullscreen(window_.get(), fullscreen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+  dirty_ = true;
+}
+
+void Window::notePlace() {
+  const auto flags = SDL_GetWindowFlags(window_.get());
+  if (flags & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MINIMIZED | SDL_WINDOW_MAXIMIZED)) return;
+  Place p;
+  SDL_GetWindowPosition(window_.get(), &p.x, &p.y);
+  SDL_GetWindowSize(window_.get(), &p.w, &p.h);
+  // A window manager puts the frame, not the inside, where a new window is asked to go; keeping
+  // the frame's corner keeps the window from creeping by its title bar from run to run.
+  int top = 0, left = 0, bottom = 0, right = 0;
+  if (SDL_GetWindowBordersSize(window_.get(), &top, &left, &bottom, &right) == 0) {
+    p.x -= left;
+    p.y -= top;
+  }
+  if (p.w > 0 && p.h > 0) place_ = p;
+}
+
+void Window::handleKey(const SDL_KeyboardEvent& e, Runtime& rt) {
+  const std::string name = keyName(e.keysym);
+  if (e.type == SDL_KEYUP) {
+    if (!name.empty()) rt.keys.up(name);
+    return;
+  }
+  if (e.repeat) return;  // a key held down repeats nothing
+  const auto mods = e.keysym.mod;
+  if (e.keysym.sym == SDLK_F11 || (name == "enter" && (mods & KMOD_ALT))) {
+    toggleFullscreen();
+    return;
+  }
+  if (e.keysym.sym == SDLK_AC_BACK) {
+    rt.requestQuit();
+    return;
+  }
+  // Shortcuts of the desktop or the window manager are not the game's.
+  if (mods & (KMOD_CTRL | KMOD_ALT | KMOD_GUI)) return;
+  if (!name.empty()) rt.keys.down(name);
 }
 
 void Window::outputSize(int& w, int& h) const {
@@ -38,7 +130,8 @@ bool Window::handle(const SDL_Event& e, Runtime& rt, const Viewport& vp) {
     case SDL_QUIT:
       return false;
     case SDL_KEYDOWN:
-      if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) return false;
+    case SDL_KEYUP:
+      handleKey(e.key, rt);
       break;
     // Touches arrive as mouse events too; taking only those makes one tap one press.
     case SDL_MOUSEBUTTONDOWN:
@@ -61,6 +154,7 @@ bool Window::handle(const SDL_Event& e, Runtime& rt, const Viewport& vp) {
         case SDL_WINDOWEVENT_FOCUS_LOST:
         case SDL_WINDOWEVENT_MINIMIZED:
           rt.audio.pauseAll(true);
+          rt.keys.cancel();
           break;
         case SDL_WINDOWEVENT_FOCUS_GAINED:
         case SDL_WINDOWEVENT_RESTORED:
@@ -68,6 +162,10 @@ bool Window::handle(const SDL_Event& e, Runtime& rt, const Viewport& vp) {
           dirty_ = true;
           break;
         case SDL_WINDOWEVENT_SIZE_CHANGED:
+        case SDL_WINDOWEVENT_MOVED:
+          notePlace();
+          dirty_ = true;
+          break;
         case SDL_WINDOWEVENT_EXPOSED:
           dirty_ = true;
           break;
@@ -78,7 +176,7 @@ bool Window::handle(const SDL_Event& e, Runtime& rt, const Viewport& vp) {
     default:
       break;
   }
-  return true;
+  return !rt.quitRequested();
 }
 
 void Window::run(Runtime& rt, Fonts& fonts, double contentW, double contentH, int fps) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "engine/backend/sdl/painter.hpp"
@@ -10,18 +11,33 @@ namespace engine::sdl {
 /// A resizable window with a renderer, and the one event loop that drives a run in it.
 class Window {
  public:
-  /// Opens a window of the given size (in window coordinates); width 0 picks a phone-like size
-  /// that fits the desktop. Check ok() afterwards.
-  Window(const std::string& title, int width, int height);
+  /// Where a window sits on the desktop and how big it is, in window coordinates.
+  struct Place {
+    int x = 0, y = 0, w = 0, h = 0;
+    bool operator==(const Place&) const = default;
+  };
+
+  /// Opens a window of the given size (in window coordinates); width 0 takes the remembered
+  /// size, or else a phone-like size that fits the desktop. A remembered place that lies on no
+  /// display any more is not used. Check ok() afterwards.
+  Window(const std::string& title, int width, int height, std::optional<Place> remembered = {});
 
   bool ok() const { return renderer_ != nullptr; }
   const std::string& error() const { return error_; }
   /// The drawable size in pixels (HiDPI aware).
   void outputSize(int& w, int& h) const;
 
-  /// Runs until the window is closed or Esc is pressed. Time passes in real milliseconds; a
-  /// frame is drawn (at most fps a second) only when what the screen shows has changed.
+  /// Runs until the window is closed or the game asks to quit (Esc). Time passes in real
+  /// milliseconds; a frame is drawn (at most fps a second) only when what the screen shows has
+  /// changed.
   void run(Runtime& rt, Fonts& fonts, double contentW, double contentH, int fps);
+
+  /// Switches between a window and the whole screen (F11, Alt+Enter).
+  void toggleFullscreen();
+  bool fullscreen() const;
+  /// The window's place when last shown as a plain window (not fullscreen, minimised or
+  /// maximised), to remember for the next run.
+  Place place() const { return place_; }
 
   /// Frames presented so far.
   std::uint64_t frames() const { return frames_; }
@@ -30,6 +46,8 @@ class Window {
 
  private:
   bool handle(const SDL_Event& e, Runtime& rt, const Viewport& vp);
+  void handleKey(const SDL_KeyboardEvent& e, Runtime& rt);
+  void notePlace();
 
   WindowPtr window_;
   RendererPtr renderer_;
@@ -37,6 +55,7 @@ class Window {
   std::uint64_t frames_ = 0;
   bool dirty_ = true;
   bool pressed_ = false;
+  Place place_;
 };
 
 }  // namespace engine::sdl

@@ -72,8 +72,10 @@ void Host::frame() {
       zorelle_first_frame_shown();
       zorelle_prefetch_images(rt_.assets.hiRes() ? 1 : 0);
     }
+    wake(false);
+    return;
   }
-  schedule();
+  wake(changed);
 }
 
 void Host::timer() {
@@ -99,7 +101,10 @@ void Host::invalidate() {
 }
 
 void Host::schedule() {
-  const bool changed = dirty_ || rt_.stage.drawList() != shown_;
+  wake(dirty_ || rt_.stage.drawList() != shown_);
+}
+
+void Host::wake(bool changed) {
   if (changed || rt_.scheduler.animating()) {
     zorelle_request_frame();
     zorelle_set_timer(-1);

@@ -35,6 +35,9 @@ class Host {
   Millis clock() const;
   /// After anything happened: ask for a frame, or for the timer of the next due time.
   void schedule();
+  /// Asks for a frame while the screen has changed or a tween runs; otherwise sets the timer
+  /// for the next due time, or nothing.
+  void wake(bool changed);
 
   Runtime& rt_;
   Painter& painter_;

@@ -2,8 +2,8 @@
 # Builds the web version into build-web/site/: the game compiled to WebAssembly, our page, and
 # the assets made fit for a phone's network.
 set -euo pipefail
-cd "$(dirname "$0")/.."
-tools/install-web-deps.sh
+cd "$(dirname "$0")/../.."
+tools/web/install-deps.sh
 # Debian's emscripten finds its JavaScript modules only here; its cache is prebuilt and frozen.
 export NODE_PATH=/usr/share/nodejs
 unset EM_CACHE

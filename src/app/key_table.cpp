@@ -1,0 +1,85 @@
+#include "app/key_table.hpp"
+
+#include "app/game.hpp"
+
+namespace zorelle {
+
+namespace {
+
+/// Where a key's button lives: a kind of screen, or a dialog's overlay group.
+enum class Where { Title, Question, Celebration, OutOfLifelines, Final };
+
+struct Binding {
+  std::string_view key;
+  Where where;
+  std::string_view button;
+};
+
+// A dialog's rows come first: while it is open its keys win over the screen beneath.
+constexpr Binding kBindings[] = {
+    {"p", Where::OutOfLifelines, "play"},
+    {"c", Where::OutOfLifelines, "cancel"},
+    {"escape", Where::OutOfLifelines, "cancel"},
+    {"y", Where::Final, "yes"},
+    {"n", Where::Final, "no"},
+    {"1", Where::Question, "answer1"},
+    {"2", Where::Question, "answer2"},
+    {"3", Where::Question, "answer3"},
+    {"4", Where::Question, "answer4"},
+    {"a", Where::Question, "answer1"},
+    {"b", Where::Question, "answer2"},
+    {"c", Where::Question, "answer3"},
+    {"d", Where::Question, "answer4"},
+    {"s", Where::Question, "skip"},
+    {"r", Where::Question, "remove"},
+    {"h", Where::Question, "hint"},
+    {"enter", Where::Title, "start"},
+    {"space", Where::Title, "start"},
+    // The next button is named like the first answer; only Enter and Space reach it.
+    {"enter", Where::Celebration, "answer1"},
+    {"space", Where::Celebration, "answer1"},
+};
+
+/// The group a binding acts in, if that screen or dialog is showing.
+const engine::Group* groupFor(Game& game, Where where) {
+  const auto overlay = [&](std::string_view name) -> const engine::Group* {
+    const auto& kids = game.rt.stage.overlays().children();
+    for (auto it = kids.rbegin(); it != kids.rend(); ++it) {
+      if ((*it)->name == name && (*it)->kind() == engine::NodeKind::Group)
+        return static_cast<const engine::Group*>(it->get());
+    }
+    return nullptr;
+  };
+  const std::string& screen = game.director.current();
+  const auto onScreen = [&](bool here) { return here ? game.director.currentView() : nullptr; };
+  switch (where) {
+    case Where::Title:
+      return onScreen(screen == "start");
+    case Where::Question:
+      return onScreen(screen.starts_with("ques"));
+    case Where::Celebration:
+      return onScreen(screen == "next");
+    case Where::OutOfLifelines:
+      return overlay("reward");
+    case Where::Final:
+      return overlay("reward_group");
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+engine::KeyAction keyAction(Game& game, std::string_view key) {
+  for (const auto& b : kBindings) {
+    if (b.key != key) continue;
+    const auto* group = groupFor(game, b.where);
+    if (!group) continue;
+    // Found or not, the key belongs to this screen or dialog now.
+    return {engine::findButton(*group, b.button), {}};
+  }
+  if (key == "m") return {{}, [&game] { game.sound.toggle(); }};
+  if (key == "escape") return {{}, [&game] { game.rt.requestQuit(); }};
+  return {};
+}
+
+}  // namespace zorelle

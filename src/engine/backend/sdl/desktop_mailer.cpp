@@ -1,0 +1,70 @@
+#include "engine/backend/sdl/desktop_mailer.hpp"
+
+#include <ostream>
+
+#include "engine/backend/sdl/process.hpp"
+
+namespace engine::sdl {
+
+DesktopMailer::DesktopMailer(std::filesystem::path documents, Picture picture,
+                             std::string searchPath, std::ostream& diagnostics)
+    : documents_(std::move(documents)),
+      picture_(std::move(picture)),
+      searchPath_(std::move(searchPath)),
+      diagnostics_(diagnostics) {}
+
+std::optional<std::filesystem::path> DesktopMailer::prepare(const Attachment& a) {
+  // Only a plain file name in the documents folder: a name can never reach another folder.
+  const std::filesystem::path name(a.filename);
+  if (a.folder != "documents" || name.empty() || name != name.filename() || name == "." ||
+      name == "..") {
+    diagnostics_ << "zorelle: not attaching " << quoted(a.filename) << ": not a file name in the "
+                 << "documents folder\n";
+    return std::nullopt;
+  }
+  const auto file = documents_ / name;
+  std::error_code ec;
+  if (a.type != "image") {
+    // xdg-email would refuse the whole mail for one missing file.
+    if (std::filesystem::is_regular_file(file, ec)) return file;
+    diagnostics_ << "zorelle: not attaching " << file.string() << ": no such file\n";
+    return std::nullopt;
+  }
+  // Written beside and renamed over the old one, so a mail program still reading the picture
+  // of an earlier invitation never sees half a file.
+  auto part = file;
+  part += ".part";
+  std::filesystem::create_directories(documents_, ec);
+  bool written = !ec && picture_ && picture_(part);
+  if (written) {
+    std::filesystem::rename(part, file, ec);
+    written = !ec;
+  }
+  if (!written) {
+    std::filesystem::remove(part, ec);
+    diagnostics_ << "zorelle: cannot write the invitation's picture " << file.string()
+                 << "; the mail opens without it\n";
+    return std::nullopt;
+  }
+  return file;
+}
+
+bool DesktopMailer::compose(const MailMessage& m) {
+  const auto program = findProgram("xdg-email", searchPath_);
+  if (program.empty()) return false;
+  std::vector<std::string> args{"--utf8"};
+  for (const auto& a : m.attachments) {
+    if (auto file = prepare(a)) args.insert(args.end(), {"--attach", file->string()});
+  }
+  // xdg-email refuses an empty subject or body; it is then left out.
+  if (!m.subject.empty()) args.insert(args.end(), {"--subject", m.subject});
+  if (!m.body.empty()) args.insert(args.end(), {"--body", m.body});
+  // --to takes the address as it is, where a bare argument could be read as an option. An empty
+  // recipient is an empty field, which xdg-email would refuse.
+  for (const auto& r : m.to) {
+    if (!r.empty()) args.insert(args.end(), {"--to", r});
+  }
+  return startDetached(program, args);
+}
+
+}  // namespace engine::sdl

@@ -1,0 +1,27 @@
+#include "engine/backend/sdl/key_names.hpp"
+
+namespace engine::sdl {
+
+std::string keyName(const SDL_Keysym& k) {
+  if (k.sym >= SDLK_a && k.sym <= SDLK_z) return std::string(1, static_cast<char>(k.sym));
+  if (k.scancode >= SDL_SCANCODE_1 && k.scancode <= SDL_SCANCODE_9)
+    return std::string(1, static_cast<char>('1' + (k.scancode - SDL_SCANCODE_1)));
+  if (k.scancode >= SDL_SCANCODE_KP_1 && k.scancode <= SDL_SCANCODE_KP_9)
+    return std::string(1, static_cast<char>('1' + (k.scancode - SDL_SCANCODE_KP_1)));
+  if (k.scancode == SDL_SCANCODE_0 || k.scancode == SDL_SCANCODE_KP_0) return "0";
+  if (k.sym >= SDLK_F1 && k.sym <= SDLK_F12) return "f" + std::to_string(k.sym - SDLK_F1 + 1);
+  switch (k.sym) {
+    case SDLK_RETURN:
+    case SDLK_RETURN2:
+    case SDLK_KP_ENTER:
+      return "enter";
+    case SDLK_SPACE:
+      return "space";
+    case SDLK_ESCAPE:
+      return "escape";
+    default:
+      return "";
+  }
+}
+
+}  // namespace engine::sdl

@@ -1,0 +1,145 @@
+#include "quiz/bank_content.hpp"
+
+#include <algorithm>
+#include <cstdio>
+#include <set>
+#include <sstream>
+
+namespace zorelle {
+
+namespace {
+
+/// Lower case for the letters the bank uses: ASCII and the accented Latin-1 ones (É, Ç, Ö…).
+std::u32string folded(std::string_view s) {
+  auto cps = codePoints(s);
+  for (auto& c : cps) {
+    if ((c >= U'A' && c <= U'Z') || (c >= 0xC0 && c <= 0xDE && c != 0xD7)) c += 0x20;
+  }
+  return cps;
+}
+
+bool holds(std::string_view text, std::string_view part) {
+  return folded(text).find(folded(part)) != std::u32string::npos;
+}
+
+/// The answer's first word that says something: the articles and prepositions an answer may
+/// begin with ("A", "The", "La", "In"…) stand in half the hints, so they are passed over.
+std::string firstWord(const std::string& answer) {
+  static const std::set<std::u32string> kPassedOver = {U"a",  U"an", U"the", U"la", U"le", U"les",
+                                                       U"de", U"in", U"on",  U"at", U"of"};
+  std::istringstream words(answer);
+  for (std::string w; words >> w;) {
+    while (!w.empty() && std::string_view(",.:;!?").find(w.back()) != std::string_view::npos)
+      w.pop_back();
+    if (!w.empty() && !kPassedOver.count(folded(w))) return w;
+  }
+  return {};
+}
+
+std::string field(int entry, const std::string& name) {
+  return "entry " + std::to_string(entry) + ": " + name + ": ";
+}
+
+void checkText(std::vector<std::string>& out, int entry, const std::string& name,
+               const std::string& text) {
+  for (char32_t c : codePoints(text)) {
+    if (c < 0x20 || (c >= 0x7F && c <= 0x9F)) {
+      char code[8];
+      std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(c));
+      out.push_back(field(entry, name) + "holds the control character " + code);
+      break;
+    }
+  }
+  if (text.find_first_of("'\"") != std::string::npos)
+    out.push_back(field(entry, name) + "holds a straight quote (use ‘ ’ “ ”)");
+  if (!text.empty() && (text.front() == ' ' || text.back() == ' '))
+    out.push_back(field(entry, name) + "begins or ends with a space");
+}
+
+void checkHint(std::vector<std::string>& out, const QuestionEntry& e) {
+  const auto& right = e.answerTexts[static_cast<std::size_t>(e.rightAnswer - 1)];
+  const auto word = firstWord(right);
+  if (holds(e.hintText, right)) {
+    out.push_back(field(e.number, "hintText") + "names the right answer “" + right + "”");
+  } else if (!word.empty() && holds(e.hintText, word)) {
+    out.push_back(field(e.number, "hintText") + "holds the right answer’s first word “" + word +
+                  "”");
+  }
+}
+
+/// Across the entries whose answers differ in size, the right one is set smaller than the
+/// others at most once: otherwise a player learns that the odd one out is right.
+void checkOddSizes(std::vector<std::string>& out, const QuestionBank& bank) {
+  std::vector<int> smallRight;
+  for (const auto& e : bank.entries()) {
+    const int largest = *std::max_element(e.answerSizes.begin(), e.answerSizes.end());
+    if (e.answerSizes[static_cast<std::size_t>(e.rightAnswer - 1)] < largest)
+      smallRight.push_back(e.number);
+  }
+  if (smallRight.size() > 1) {
+    std::string list;
+    for (int n : smallRight) list += (list.empty() ? "" : ", ") + std::to_string(n);
+    out.push_back("rightAnswer: set smaller than the entry’s other answers in entries " + list +
+                  " (once at most)");
+  }
+}
+
+/// The small sizes exist for the long titles: every answer set below kLongAnswerSize is longer
+/// than every answer set at it or above.
+void checkLongAnswers(std::vector<std::string>& out, const QuestionBank& bank) {
+  struct At {
+    int entry = 0, position = 0;
+    std::size_t length = 0;
+  };
+  std::vector<At> small, large;
+  for (const auto& e : bank.entries()) {
+    for (std::size_t k = 0; k < 4; ++k) {
+      const At a{e.number, static_cast<int>(k) + 1, codePoints(e.answerTexts[k]).size()};
+      (e.answerSizes[k] < kLongAnswerSize ? small : large).push_back(a);
+    }
+  }
+  if (small.empty() || large.empty()) return;
+  const auto byLength = [](const At& a, const At& b) { return a.length < b.length; };
+  const At longest = *std::max_element(large.begin(), large.end(), byLength);
+  for (const auto& s : small) {
+    if (s.length <= longest.length) {
+      out.push_back(field(s.entry, "answerSizes[" + std::to_string(s.position) + "]") + "below " +
+                    std::to_string(kLongAnswerSize) + " for " + std::to_string(s.length) +
+                    " characters, no longer than entry " + std::to_string(longest.entry) +
+                    "’s answer " + std::to_string(longest.position) + " (" +
+                    std::to_string(longest.length) + ")");
+    }
+  }
+}
+
+}  // namespace
+
+std::u32string codePoints(std::string_view s) {
+  std::u32string out;
+  for (std::size_t i = 0; i < s.size();) {
+    const auto c = static_cast<unsigned char>(s[i]);
+    const std::size_t len = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
+    char32_t cp = len == 1 ? c : c & (0x3F >> (len - 1));
+    for (std::size_t k = 1; k < len && i + k < s.size(); ++k)
+      cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
+    out.push_back(cp);
+    i += len;
+  }
+  return out;
+}
+
+std::vector<std::string> contentFaults(const QuestionBank& bank) {
+  std::vector<std::string> out;
+  for (const auto& e : bank.entries()) {
+    checkText(out, e.number, "prompt", e.prompt);
+    for (std::size_t k = 0; k < 4; ++k)
+      checkText(out, e.number, "answerTexts[" + std::to_string(k + 1) + "]", e.answerTexts[k]);
+    checkText(out, e.number, "hintText", e.hintText);
+    checkHint(out, e);
+  }
+  checkOddSizes(out, bank);
+  checkLongAnswers(out, bank);
+  return out;
+}
+
+}  // namespace zorelle

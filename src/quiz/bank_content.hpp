@@ -1,0 +1,23 @@
+#pragma once
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "quiz/question_bank.hpp"
+
+namespace zorelle {
+
+/// Answers set below this size are the long ones; they must be the bank's longest texts.
+inline constexpr int kLongAnswerSize = 45;
+
+/// The code points of a UTF-8 text (the bank's texts are checked valid UTF-8 by the JSON reader).
+std::u32string codePoints(std::string_view utf8);
+
+/// The rules of the bank's texts that keep the quiz fair to play, which the game itself can run
+/// without: no hint holds its right answer's text or first word, the odd-size answer is not
+/// always the right one, the long answers are the small-size ones, and the texts hold no
+/// control character, no straight quote and no space at either end. One line per fault, each
+/// naming the entry and the field; empty when the bank keeps every rule.
+std::vector<std::string> contentFaults(const QuestionBank& bank);
+
+}  // namespace zorelle

@@ -1,0 +1,219 @@
+// The invitation by mail on a desktop: the title screen's picture written to the documents
+// folder and handed to xdg-email, or the mailto: URL where xdg-email cannot take it.
+#include <SDL_image.h>
+
+#include <chrono>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+#include "app/screen_picture.hpp"
+#include "engine/backend/sdl/desktop_mailer.hpp"
+#include "engine/backend/sdl/process.hpp"
+#include "support/game_fixture.hpp"
+
+namespace zorelle::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+class RecordingOpener : public engine::UrlOpener {
+ public:
+  void open(const std::string& url) override { urls.push_back(url); }
+  std::vector<std::string> urls;
+};
+
+const std::string kSubject = "You think you know Zorelle?";
+const std::string kBody = "Are you a Zorelle fan?, iTunes- https://apps.apple.com/app/id123456789";
+const std::string kMailto =
+    "mailto:?subject=You%20think%20you%20know%20Zorelle%3F&body=Are%20you%20a%20Zorelle%20fan%3F"
+    "%2C%20iTunes-%20https%3A%2F%2Fapps.apple.com%2Fapp%2Fid123456789";
+
+void writeProgram(const fs::path& file, const std::string& text, fs::perms perms) {
+  fs::create_directories(file.parent_path());
+  std::ofstream(file) << text;
+  fs::permissions(file, perms);
+}
+
+/// The title screen on a 750x1334 screen, with the desktop mailer looking for xdg-email in bin/.
+class DesktopMail : public ::testing::Test {
+ protected:
+  void SetUp() override { documents = tmp.path() / "documents"; }
+
+  /// A stand-in xdg-email that records its arguments, one a line, in `args`.
+  void fakeXdgEmail() {
+    const auto args = (tmp.path() / "args").string();
+    writeProgram(bin() / "xdg-email",
+                 "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > '" + args +
+                     ".part' && mv '" + args + ".part' '" + args + "'\n",
+                 fs::perms::owner_all);
+  }
+
+  fs::path bin() const { return tmp.path() / "bin"; }
+
+  void start() {
+    mailer = std::make_unique<engine::sdl::DesktopMailer>(
+        documents,
+        [this](const fs::path& f) { return writeScreenPicture(game->session(), game->fonts(), 750, 1334, f); },
+        "/nonexistent-zorelle:" + bin().string(), diagnostics);
+    SessionOptions o;
+    o.assetDir = ZORELLE_TEST_ASSETS;
+    o.dataDir = tmp.path() / "data";
+    o.trace = true;
+    o.listener = [this](std::string_view l) { lines.emplace_back(l); };
+    o.urls = &urls;
+    o.mailer = mailer.get();
+    game = std::make_unique<HeadlessGame>(o);
+  }
+
+  /// Taps the mail button (680, 1118 + 35 for its centre in 800x1423 content units).
+  void tapMail() { game->tap(715, 1153); }
+
+  /// What the fake xdg-email was given; it runs detached, so this waits for it (or gives up).
+  std::vector<std::string> xdgEmailArgs() {
+    const auto file = tmp.path() / "args";
+    for (int i = 0; i < 2000 && !fs::exists(file); ++i)
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    std::vector<std::string> out;
+    std::ifstream in(file);
+    for (std::string l; std::getline(in, l);) out.push_back(l);
+    return out;
+  }
+
+  bool traced(const std::string& prefix) const {
+    for (const auto& l : lines) {
+      if (l.rfind(prefix, 0) == 0) return true;
+    }
+    return false;
+  }
+
+  TempDir tmp;
+  fs::path documents;
+  RecordingOpener urls;
+  std::ostringstream diagnostics;
+  std::vector<std::string> lines;
+  std::unique_ptr<engine::sdl::DesktopMailer> mailer;
+  std::unique_ptr<HeadlessGame> game;
+};
+
+engine::sdl::SurfacePtr loadArgb(const fs::path& file) {
+  engine::sdl::SurfacePtr raw(IMG_Load(file.c_str()));
+  if (!raw) return nullptr;
+  return engine::sdl::SurfacePtr(SDL_ConvertSurfaceFormat(raw.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+}
+
+bool samePixels(SDL_Surface* a, SDL_Surface* b) {
+  if (a->w != b->w || a->h != b->h) return false;
+  for (int y = 0; y < a->h; ++y) {
+    const auto* ra = static_cast<const char*>(a->pixels) + y * a->pitch;
+    const auto* rb = static_cast<const char*>(b->pixels) + y * b->pitch;
+    if (!std::equal(ra, ra + a->w * 4, rb)) return false;
+  }
+  return true;
+}
+
+TEST_F(DesktopMail, XdgEmailGetsThePictureOfTheTitleScreenAsAttachment) {
+  fakeXdgEmail();
+  start();
+  tapMail();
+  const auto picture = documents / "Screenshot.png";
+  EXPECT_EQ(xdgEmailArgs(), (std::vector<std::string>{"--utf8", "--attach", picture.string(),
+                                                      "--subject", kSubject, "--body", kBody}));
+  // The trace is the same as without a mail program; no URL is opened.
+  EXPECT_TRUE(traced("trace: mail to=\"\" subject=\"" + kSubject + "\""));
+  EXPECT_FALSE(traced("trace: open"));
+  EXPECT_TRUE(urls.urls.empty());
+  EXPECT_EQ(diagnostics.str(), "");
+
+  // A PNG at the screen's pixel size, of exactly what the title screen shows.
+  ASSERT_TRUE(game->shot(tmp.path() / "title.png"));
+  auto sent = loadArgb(picture), shown = loadArgb(tmp.path() / "title.png");
+  ASSERT_TRUE(sent && shown) << IMG_GetError();
+  EXPECT_EQ(sent->w, 750);
+  EXPECT_EQ(sent->h, 1334);
+  EXPECT_TRUE(samePixels(sent.get(), shown.get()));
+  EXPECT_EQ(fs::directory_iterator(documents)->path(), picture) << "only the picture is left";
+  EXPECT_EQ(game->game().director.current(), "start");
+}
+
+struct NoMailProgram {
+  const char* what;
+  const char* program;  // the text of bin/xdg-email, or null for none at all
+  fs::perms perms;
+};
+
+class DesktopMailWithout : public DesktopMail,
+                           public ::testing::WithParamInterface<NoMailProgram> {};
+
+TEST_P(DesktopMailWithout, TheMailtoUrlOpens) {
+  if (GetParam().program) writeProgram(bin() / "xdg-email", GetParam().program, GetParam().perms);
+  start();
+  tapMail();
+  EXPECT_EQ(urls.urls, std::vector<std::string>{kMailto});
+  EXPECT_TRUE(traced("trace: mail to=\"\""));
+  EXPECT_TRUE(traced("trace: open " + kMailto));
+  EXPECT_EQ(diagnostics.str(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    XdgEmail, DesktopMailWithout,
+    ::testing::Values(NoMailProgram{"Missing", nullptr, fs::perms::none},
+                      NoMailProgram{"NotExecutable", "#!/bin/sh\nexit 0\n",
+                                    fs::perms::owner_read | fs::perms::owner_write},
+                      // Found and executable, but exec() fails: the mail must not be lost.
+                      NoMailProgram{"NotAProgram", "neither a script nor a binary\n",
+                                    fs::perms::owner_all}),
+    [](const auto& info) { return std::string(info.param.what); });
+
+TEST_F(DesktopMail, APictureThatCannotBeWrittenIsOneLineAndTheMailOpensWithoutIt) {
+  fakeXdgEmail();
+  std::ofstream(tmp.path() / "file") << "a file, not a folder";
+  documents = tmp.path() / "file" / "documents";
+  start();
+  tapMail();
+  EXPECT_EQ(xdgEmailArgs(),
+            (std::vector<std::string>{"--utf8", "--subject", kSubject, "--body", kBody}));
+  const std::string d = diagnostics.str();
+  EXPECT_EQ(std::count(d.begin(), d.end(), '\n'), 1) << d;
+  EXPECT_NE(
+      d.find("cannot write the invitation's picture " + (documents / "Screenshot.png").string()),
+      std::string::npos)
+      << d;
+  EXPECT_TRUE(urls.urls.empty());
+}
+
+TEST_F(DesktopMail, OnlyPlainFileNamesInTheDocumentsFolderAreAttached) {
+  fakeXdgEmail();
+  start();
+  const engine::MailMessage m{{"", "friend@example.org"},
+                              "",
+                              "b",
+                              {{"../escape.png", "documents", "image"},
+                               {"notes.txt", "documents", "text"},
+                               {"Screenshot.png", "pictures", "image"}}};
+  EXPECT_TRUE(mailer->compose(m));
+  // Empty fields are left out: xdg-email refuses an empty subject or recipient.
+  EXPECT_EQ(xdgEmailArgs(),
+            (std::vector<std::string>{"--utf8", "--body", "b", "--to", "friend@example.org"}));
+  const std::string d = diagnostics.str();
+  EXPECT_EQ(std::count(d.begin(), d.end(), '\n'), 3) << d;
+  EXPECT_FALSE(fs::exists(tmp.path() / "escape.png"));
+  EXPECT_FALSE(fs::exists(documents / "Screenshot.png"));
+}
+
+TEST(FindProgram, TakesTheFirstExecutableFileInAnAbsoluteFolder) {
+  TempDir tmp;
+  const auto p = tmp.path();
+  fs::create_directories(p / "folder" / "tool");  // a folder of that name is no program
+  writeProgram(p / "plain" / "tool", "x", fs::perms::owner_read);
+  writeProgram(p / "first" / "tool", "x", fs::perms::owner_all);
+  writeProgram(p / "second" / "tool", "x", fs::perms::owner_all);
+  const std::string path = "::relative:" + (p / "folder").string() + ":" + (p / "plain").string() +
+                           ":" + (p / "first").string() + ":" + (p / "second").string();
+  EXPECT_EQ(engine::sdl::findProgram("tool", path), p / "first" / "tool");
+  EXPECT_EQ(engine::sdl::findProgram("other", path), fs::path());
+  EXPECT_EQ(engine::sdl::findProgram("tool", ""), fs::path());
+}
+
+}  // namespace
+}  // namespace zorelle::test

@@ -1,0 +1,280 @@
+// The keyboard: every key acts exactly as a touch on its button would, on the real game.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "support/game_fixture.hpp"
+
+namespace zorelle::test {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+class KeyPlay : public GameTest {
+ public:
+  using GameTest::answerRight;
+  using GameTest::answerWrong;
+  using GameTest::game;
+  using GameTest::playTo;
+  using GameTest::tapOn;
+  using GameTest::wait;
+
+  /// Everything a player or a tool could tell apart: the display, the state, the console
+  /// lines and the sounds since the last clear.
+  Lines snapshot() {
+    Lines s = g().dump();
+    const auto& st = game().state();
+    s.push_back("scene " + game().director.current() + " level " +
+                std::to_string(st.level.value_or(0)) + " counts " + std::to_string(st.Skips) +
+                std::to_string(st.Removes) + std::to_string(st.Hints) + " time " +
+                std::to_string(rt().scheduler.now()));
+    s.insert(s.end(), lines.begin(), lines.end());
+    for (const auto& p : rt().audio.played()) s.push_back("played " + p);
+    return s;
+  }
+
+  /// Where a case starts from.
+  struct Start {
+    const char* name;
+    std::function<void(KeyPlay&)> run;
+  };
+  /// A fresh game brought to that start, with the lines cleared.
+  void startAt(const Start& from) {
+    if (game_) game().stock.refill();  // every run starts from full counts
+    start();
+    from.run(*this);
+    lines.clear();
+  }
+};
+
+using Start = KeyPlay::Start;
+
+const Start kTitle{"title", [](KeyPlay&) {}};
+const Start kQuestion{"question", [](KeyPlay& t) { t.playTo(1); }};
+const Start kWrong{"answered wrong", [](KeyPlay& t) {
+                     t.playTo(1);
+                     t.answerWrong();
+                   }};
+const Start kNoSkips{"no skips left", [](KeyPlay& t) {
+                       t.playTo(1);
+                       t.game().state().Skips = 0;
+                     }};
+const Start kOutOfLifelines{"out-of-lifelines dialog", [](KeyPlay& t) {
+                              t.playTo(1);
+                              t.game().state().Skips = 0;
+                              t.tapOn("skip");
+                            }};
+const Start kCelebration{"celebration", [](KeyPlay& t) {
+                           t.playTo(1);
+                           t.answerRight();
+                           t.wait(2000);
+                         }};
+const Start kFinal{"final dialog", [](KeyPlay& t) {
+                     t.playTo(50);
+                     t.answerRight();
+                     t.wait(2000);
+                     t.tapOn("answer1");
+                   }};
+
+struct Press {
+  const Start* from;
+  const char* key;
+  const char* button;
+};
+
+void PrintTo(const Press& p, std::ostream* os) {
+  *os << p.from->name << ": " << p.key << " -> " << p.button;
+}
+
+class KeyPress : public KeyPlay, public ::testing::WithParamInterface<Press> {};
+
+TEST_P(KeyPress, DoesWhatATouchOnItsButtonDoes) {
+  const Press& p = GetParam();
+  // By touch: down, then release, then long enough for any change of screen to end.
+  startAt(*p.from);
+  const Lines before = snapshot();
+  auto* b = find(p.button);
+  ASSERT_NE(b, nullptr);
+  const double x = b->worldX(), y = b->worldY();  // the button may be gone by the release
+  g().down(x, y);
+  const Lines touchDown = snapshot();
+  g().up(x, y);
+  wait(600);
+  const Lines touchUp = snapshot();
+  ASSERT_NE(touchUp, before) << "the touch itself did nothing";
+
+  // By key, from the same start.
+  startAt(*p.from);
+  ASSERT_EQ(snapshot(), before);
+  g().keyDown(p.key);
+  EXPECT_EQ(snapshot(), touchDown) << "after key down";
+  g().keyUp(p.key);
+  wait(600);
+  EXPECT_EQ(snapshot(), touchUp) << "after key up";
+}
+
+const Press kPresses[] = {
+    {&kTitle, "enter", "start"},
+    {&kTitle, "space", "start"},
+    {&kQuestion, "1", "answer1"},
+    {&kQuestion, "2", "answer2"},
+    {&kQuestion, "3", "answer3"},
+    {&kQuestion, "4", "answer4"},
+    {&kQuestion, "a", "answer1"},
+    {&kQuestion, "b", "answer2"},
+    {&kQuestion, "c", "answer3"},
+    {&kQuestion, "d", "answer4"},
+    {&kQuestion, "s", "skip"},
+    {&kQuestion, "r", "remove"},
+    {&kQuestion, "h", "hint"},
+    {&kWrong, "s", "skip"},
+    {&kWrong, "r", "remove"},
+    {&kWrong, "h", "hint"},
+    {&kNoSkips, "s", "skip"},  // a lifeline at 0 opens the dialog
+    {&kOutOfLifelines, "p", "play"},
+    {&kOutOfLifelines, "c", "cancel"},
+    {&kOutOfLifelines, "escape", "cancel"},
+    {&kCelebration, "enter", "answer1"},
+    {&kCelebration, "space", "answer1"},
+    {&kFinal, "y", "yes"},
+    {&kFinal, "n", "no"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Table, KeyPress, ::testing::ValuesIn(kPresses),
+                         [](const auto& info) { return "case" + std::to_string(info.index); });
+
+struct Ignored {
+  const Start* from;
+  std::vector<const char*> keys;
+  const char* why;
+};
+
+void PrintTo(const Ignored& i, std::ostream* os) {
+  *os << i.from->name << ": " << i.why;
+}
+
+class KeyIgnored : public KeyPlay, public ::testing::WithParamInterface<Ignored> {};
+
+TEST_P(KeyIgnored, ChangesNothing) {
+  const Ignored& c = GetParam();
+  startAt(*c.from);
+  const Lines before = snapshot();
+  for (const char* k : c.keys) {
+    key(k);
+    EXPECT_EQ(snapshot(), before) << "key " << k;
+    EXPECT_FALSE(rt().quitRequested()) << "key " << k;
+  }
+}
+
+const Start kFading{"title fading out", [](KeyPlay& t) {
+                      t.tapOn("start");
+                      t.wait(100);
+                    }};
+const Start kSliding{"next button still sliding", [](KeyPlay& t) {
+                       t.playTo(1);
+                       t.answerRight();
+                       t.wait(1000);
+                     }};
+
+const Ignored kIgnored[] = {
+    {&kTitle,
+     {"1", "a", "s", "r", "h", "y", "n", "p", "c", "f11", "0", "z"},
+     "other screens' keys"},
+    {&kQuestion, {"enter", "space", "y", "n", "p", "5", "e"}, "other screens' keys"},
+    {&kWrong, {"1", "2", "3", "4", "a", "b", "c", "d"}, "answers disabled"},
+    {&kOutOfLifelines, {"1", "2", "3", "4", "a", "b", "d", "s", "r", "h"}, "beneath the dialog"},
+    {&kCelebration, {"1", "a", "s", "y", "p"}, "the next button is no answer"},
+    {&kSliding, {"enter", "space"}, "the next button is disabled"},
+    {&kFinal, {"enter", "space", "1", "p", "c"}, "only Yes and No"},
+    {&kFading, {"enter", "space", "1", "s"}, "a change of screen is running"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Table, KeyIgnored, ::testing::ValuesIn(kIgnored),
+                         [](const auto& info) { return "case" + std::to_string(info.index); });
+
+TEST_F(KeyPlay, ARemovedAnswerAndAUsedLifelineIgnoreTheirKeys) {
+  startAt(kQuestion);
+  key("r");
+  const int gone = game().bank.entry(1).removedAnswer;
+  lines.clear();
+  const Lines before = snapshot();
+  for (const std::string& k :
+       {std::to_string(gone), std::string(1, static_cast<char>('a' + gone - 1)),
+        std::string("r")}) {
+    key(k);
+    EXPECT_EQ(snapshot(), before) << "key " << k;
+  }
+  key("h");
+  lines.clear();
+  key("h");
+  EXPECT_TRUE(lines.empty());
+}
+
+TEST_F(KeyPlay, AKeyHeldDownRepeatsNothing) {
+  startAt(kQuestion);
+  const int wrong = game().bank.entry(1).rightAnswer == 2 ? 3 : 2;
+  const std::string k = std::to_string(wrong);
+  for (int i = 0; i < 5; ++i) g().keyDown(k);  // the keyboard's auto-repeat
+  EXPECT_EQ(lines, Lines{"trace: sound click"});
+  EXPECT_EQ(find("shade"), nullptr);  // a wrong answer shows on release only
+  g().keyUp(k);
+  EXPECT_NE(find("shade"), nullptr);
+
+  startAt(kCelebration);
+  for (int i = 0; i < 5; ++i) g().keyDown("enter");
+  EXPECT_DOUBLE_EQ(find("answer1")->xScale(), 1.2);  // grown once, not five times
+  g().keyUp("enter");
+  wait(500);
+  EXPECT_EQ(game().director.current(), "ques2");
+}
+
+TEST_F(KeyPlay, AKeyDoesNothingWhileATouchIsHeldAndTheOtherWayRound) {
+  startAt(kQuestion);
+  const int right = game().bank.entry(1).rightAnswer;
+  const int wrong = right == 1 ? 2 : 1;
+  downOn("answer" + std::to_string(wrong));
+  key(std::to_string(right));
+  upOn("answer" + std::to_string(wrong));
+  EXPECT_EQ(countLines("trace: sound click"), 1);
+  EXPECT_NE(find("shade"), nullptr);
+
+  startAt(kQuestion);
+  g().keyDown(std::to_string(wrong));
+  tapOn("answer" + std::to_string(right));
+  g().keyUp(std::to_string(wrong));
+  wait(600);
+  EXPECT_EQ(game().director.current(), "ques1");
+  EXPECT_NE(find("shade"), nullptr);
+}
+
+TEST_F(KeyPlay, EscapeCancelsTheOutOfLifelinesDialogAndQuitsElsewhere) {
+  startAt(kOutOfLifelines);
+  g().keyDown("escape");
+  EXPECT_EQ(lines, Lines{"trace: sound click"});
+  EXPECT_NE(find("reward"), nullptr);  // Cancel acts on release, as a touch does
+  g().keyUp("escape");
+  EXPECT_EQ(find("reward"), nullptr);
+  EXPECT_TRUE(find<engine::ImageButton>("answer1")->enabled);
+  EXPECT_FALSE(rt().quitRequested());
+
+  for (const Start* s : {&kTitle, &kQuestion, &kWrong, &kCelebration, &kFinal, &kFading}) {
+    startAt(*s);
+    g().keyDown("escape");
+    EXPECT_TRUE(rt().quitRequested()) << s->name;
+    EXPECT_EQ(lines, Lines{"trace: quit"}) << s->name;
+    g().keyUp("escape");
+  }
+}
+
+TEST_F(KeyPlay, TheDialogsLettersWinOverTheAnswersBeneath) {
+  // C is the third answer on a question, but Cancel while the dialog is open.
+  startAt(kOutOfLifelines);
+  key("c");
+  EXPECT_EQ(find("reward"), nullptr);
+  EXPECT_EQ(find<engine::ImageButton>("answer3")->tint, std::nullopt);
+  key("c");  // the dialog is gone: now it is the third answer
+  EXPECT_NE(find<engine::ImageButton>("answer3")->tint, std::nullopt);
+}
+
+}  // namespace
+}  // namespace zorelle::test

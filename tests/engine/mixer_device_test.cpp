@@ -1,0 +1,33 @@
+// The SDL_mixer device on SDL's dummy audio driver: what the mixer itself reports.
+#include "engine/backend/sdl/mixer_device.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+namespace engine::sdl {
+namespace {
+
+TEST(MixerDevice, ASoundStartedInTheBackgroundWaitsForTheWindowsReturn) {
+  setenv("SDL_AUDIODRIVER", "dummy", 0);  // never a real sound card in a test
+  MixerDevice mixer;
+  if (!mixer.ok()) GTEST_SKIP() << "no audio device, not even the dummy one";
+  ASSERT_TRUE(mixer.load(0, std::string(ZORELLE_TEST_ASSETS) + "/cheers.mp3"));
+  // The mixer stamps a pause with the tick count, which reads 0 in SDL's first millisecond.
+  SDL_Delay(5);
+  mixer.play(0, 15, 4000);
+  EXPECT_FALSE(mixer.channelPaused(15));
+  mixer.pauseAll(true);  // focus lost or minimised
+  EXPECT_TRUE(mixer.channelPaused(15));
+  mixer.play(0, 14, 4000);  // the cheer's timer fires while the window is away
+  EXPECT_TRUE(mixer.channelPaused(14));
+  mixer.pauseAll(false);
+  EXPECT_FALSE(mixer.channelPaused(14));
+  EXPECT_FALSE(mixer.channelPaused(15));
+  mixer.play(0, 13, 4000);
+  EXPECT_FALSE(mixer.channelPaused(13));
+}
+
+}  // namespace
+}  // namespace engine::sdl
