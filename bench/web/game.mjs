@@ -43,16 +43,15 @@ export function recordFrames(page) {
   });
 }
 
-/// Keeps, as window.__heavy, the recorded frame nearest to MS after the last release; answers
-/// its offset and its number of commands, and stops recording.
+/// Keeps, as window.__heavy, the first recorded frame drawn MS or more after the last release
+/// (the screen as it is at MS, up to one frame later); answers its offset and its number of
+/// commands, and stops recording.
 export function keepFrameAfterRelease(page, ms) {
   return page.evaluate((ms) => {
     window.__unrecord();
     const at = window.__releases[window.__releases.length - 1] + ms;
-    let best = null;
-    for (const f of window.__frames) {
-      if (!best || Math.abs(f.t - at) < Math.abs(best.t - at)) best = f;
-    }
+    const best = window.__frames.find((f) => f.t >= at);
+    if (!best) throw new Error(`no frame drawn ${ms} ms after the release`);
     window.__heavy = best;
     window.__frames = [];
     return {offset: best.t - at + ms, count: best.count};

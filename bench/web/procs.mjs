@@ -16,8 +16,10 @@ function all() {
     const stat = read(name, 'stat'), cmd = read(name, 'cmdline'), status = read(name, 'status');
     if (!stat || !cmd || !status) continue;
     const ppid = Number(stat.slice(stat.lastIndexOf(')') + 2).split(' ')[1]);
-    const args = cmd.split('\0');
-    const type = (args.find((a) => a.startsWith('--type=')) || '--type=browser').slice(7);
+    // Chromium rewrites its children's command lines into one string: read switches by text.
+    const args = cmd.split(/[\0 ]/);
+    const type = (args.find((a) => a.startsWith('--type=')) || '--type=browser').slice(7) +
+                 (args.includes('--top-chrome-webui') ? '-ui' : '');
     const rss = Number((/VmRSS:\s+(\d+)/.exec(status) || [0, 0])[1]) * 1024;
     out.push({pid: Number(name), ppid, args, type, rss});
   }
@@ -25,7 +27,8 @@ function all() {
 }
 
 /// The processes of the browser whose main process was started with the switch MARKER: its
-/// main process and every descendant, as {pid, type, rss (bytes)}.
+/// main process and every descendant, as {pid, type, rss (bytes)}; type is Chromium's
+/// --type (browser for the main process; renderer-ui for the browser's own pages).
 export function browserProcesses(marker) {
   const procs = all();
   const main = procs.find((p) => p.type === 'browser' && p.args.includes(marker));

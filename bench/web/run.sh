@@ -18,13 +18,13 @@ if [ -f "$build/CMakeCache.txt" ] && ! grep -qE '^CMAKE_BUILD_TYPE:STRING=(MinSi
   echo "bench/web/run.sh: $build is not a MinSizeRel or Release build; give another folder" >&2
   exit 2
 fi
-tools/install-web-deps.sh
+tools/web/install-deps.sh
 [ -d node_modules/playwright-core ] || npm ci --silent
 
 if [ -x tools/web/site.sh ]; then
   # The site as it is published: tools/web/site.sh's encodings, manifest and service worker.
   if [ "$build" = "$root/build-web" ]; then
-    tools/build-web.sh >/dev/null
+    tools/web/build.sh >/dev/null
   else
     (export NODE_PATH=/usr/share/nodejs; unset EM_CACHE
      [ -f "$build/CMakeCache.txt" ] || emcmake cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=MinSizeRel >/dev/null

@@ -98,25 +98,33 @@ export async function startSiteServer(repoRoot, root) {
 const now = () => performance.timeOrigin + performance.now();
 
 /// A TCP relay on 127.0.0.1 in front of TARGET_URL counting what goes to the browser: HTTP
-/// headers and bodies as sent. Resolves to {url, down(until), up(), quietFor(), close()}:
-/// down(T) counts what was passed on until the wall-clock time T (ms, as the page's
-/// performance.timeOrigin + performance.now()), down() everything.
+/// headers and bodies as sent. Resolves to {url, down(until, except), byPath(until, except),
+/// quietFor(), close()}: down(T, E) counts what was passed on until the wall-clock time T (ms, as
+/// the page's performance.timeOrigin + performance.now()) for requests of paths not in the set
+/// E, down() everything; byPath the same by the path asked for, as {path: {bytes, requests}}.
 export function startCountingRelay(targetUrl) {
   const target = new URL(targetUrl);
-  let up = 0, last = now();
-  const chunks = [];  // [time, bytes] of what went to the browser
+  let last = now();
+  const chunks = [];  // [time, bytes, path] of what went to the browser
   const sockets = new Set();
   const relay = net.createServer((client) => {
     const server = net.connect(Number(target.port), target.hostname);
     sockets.add(client);
     sockets.add(server);
+    // The browser sends a connection's next request only once the last answer is in, so what
+    // comes back belongs to the last request line seen on the same connection.
+    let asked = '?';
     client.on('data', (d) => {
-      up += d.length;
       last = now();
+      const line = /^(?:GET|HEAD) (\S+) HTTP/m.exec(d.toString('latin1'));
+      if (line) {
+        asked = line[1].split('?')[0];
+        chunks.push([last, 0, asked, 1]);
+      }
     });
     server.on('data', (d) => {
       last = now();
-      chunks.push([last, d.length]);
+      chunks.push([last, d.length, asked, 0]);
     });
     client.pipe(server);
     server.pipe(client);
@@ -129,13 +137,22 @@ export function startCountingRelay(targetUrl) {
     client.on('error', end).on('close', end);
     server.on('error', end).on('close', end);
   });
+  const upTo = (until = Infinity, except = new Set()) =>
+    chunks.filter(([t, , p]) => t <= until && !except.has(p));
   return new Promise((resolve) => {
     relay.listen(0, '127.0.0.1', () => {
       resolve({
         url: `http://127.0.0.1:${relay.address().port}/`,
-        down: (until = Infinity) =>
-          chunks.reduce((sum, [t, n]) => (t <= until ? sum + n : sum), 0),
-        up: () => up,
+        down: (until, except) => upTo(until, except).reduce((sum, [, n]) => sum + n, 0),
+        byPath: (until, except) => {
+          const out = {};
+          for (const [, n, p, asks] of upTo(until, except)) {
+            const e = (out[p] = out[p] || {bytes: 0, requests: 0});
+            e.bytes += n;
+            e.requests += asks;
+          }
+          return out;
+        },
         quietFor: () => now() - last,
         close: () => new Promise((done) => {
           for (const s of sockets) s.destroy();

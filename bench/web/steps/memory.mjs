@@ -16,8 +16,10 @@ async function sample(page, cdp) {
   const jsHeap = metrics.find((m) => m.name === 'JSHeapUsedSize').value;
   const wasm = await page.evaluate(() => Module.HEAP8.length);
   const procs = browserProcesses(marker);
-  const sum = (type) => procs.filter((p) => p.type === type).reduce((s, p) => s + p.rss, 0);
-  return {heapUsed: heap.usedSize, jsHeap, wasm, renderer: sum('renderer'), gpu: sum('gpu-process'),
+  const of = (type) => procs.filter((p) => p.type === type).map((p) => p.rss);
+  // Besides the game's page the browser keeps a spare renderer, smaller: the largest is the page.
+  return {heapUsed: heap.usedSize, jsHeap, wasm, renderer: Math.max(0, ...of('renderer')),
+          gpu: Math.max(0, ...of('gpu-process')),
           all: procs.reduce((s, p) => s + p.rss, 0), processes: procs.length};
 }
 
@@ -51,7 +53,7 @@ export async function memory({repo, gameServer, rounds, progress}) {
       rows: [
         line('JS heap used', 'heapUsed'),
         line('wasm memory', 'wasm'),
-        line('renderer RSS', 'renderer'),
+        line('page\'s renderer RSS', 'renderer'),
         line('GPU process RSS', 'gpu'),
       ],
       notes: [`memory: ${rounds} rounds of 50 right answers (${rounds * 50} questions) in one page ` +
