@@ -25,7 +25,7 @@ export async function frame({browser, repo, gameServer, plainServer, batches, pe
     await sleep(1000);
     const kept = await keepFrameAfterRelease(game, 1000);
     const job = await keptFrameQuads(game);
-    await plain.goto(plainServer.url + 'frame.html');
+    await plain.goto(plainServer.url);
     await plain.evaluate((quads) => setup({quads}), job.quads);
     const gameTimes = [], plainTimes = [];
     // A few frames each first: texts rasterised again, textures made resident.
