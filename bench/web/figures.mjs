@@ -5,6 +5,7 @@ import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import {fileURLToPath} from 'node:url';
+
 import {checkPainter, titleQuads} from './game.mjs';
 import {launch, phoneContext, waitReady} from './phone.mjs';
 import {startSiteServer} from './server.mjs';
@@ -23,13 +24,18 @@ function options(argv) {
   const o = {runs: 9, rounds: 3, batches: 10, perBatch: 12, seconds: 10, only: null};
   const rest = [];
   for (let i = 0; i < argv.length; ++i) {
-    if (argv[i] === '--runs') o.runs = Number(argv[++i]);
-    else if (argv[i] === '--rounds') o.rounds = Number(argv[++i]);
-    else if (argv[i] === '--only') o.only = new Set(argv[++i].split(',').map(Number));
-    else rest.push(argv[i]);
+    if (argv[i] === '--runs')
+      o.runs = Number(argv[++i]);
+    else if (argv[i] === '--rounds')
+      o.rounds = Number(argv[++i]);
+    else if (argv[i] === '--only')
+      o.only = new Set(argv[++i].split(',').map(Number));
+    else
+      rest.push(argv[i]);
   }
   if (rest.length !== 2) {
-    console.error('usage: node bench/web/figures.mjs SITE OUT [--runs N] [--rounds R] [--only 1,2,...]');
+    console.error(
+        'usage: node bench/web/figures.mjs SITE OUT [--runs N] [--rounds R] [--only 1,2,...]');
     process.exit(2);
   }
   return {...o, site: path.resolve(rest[0]), out: path.resolve(rest[1])};
@@ -64,7 +70,7 @@ async function titleScreen(browser, url) {
 // Runs one step, again once if a page crashed (it happens under SwiftShader on a busy machine);
 // a step that fails leaves a note instead of its rows.
 async function attempt(name, job) {
-  for (let tries = 1; ; ++tries) {
+  for (let tries = 1;; ++tries) {
     try {
       return await job();
     } catch (e) {
@@ -88,8 +94,16 @@ try {
   const quads = await titleScreen(browser, gameServer.url);
   const titleAddress = '#' + encodeURIComponent(JSON.stringify({quads}));
   const loopAddress = '#' + encodeURIComponent(JSON.stringify({quads, loop: true}));
-  const env = {...o, repo, browser, gameServer, plainServer, titleAddress, loopAddress,
-               progress: (t) => say(`6. memory: ${t}`)};
+  const env = {
+    ...o,
+    repo,
+    browser,
+    gameServer,
+    plainServer,
+    titleAddress,
+    loopAddress,
+    progress: (t) => say(`6. memory: ${t}`)
+  };
   if (wanted(1)) results[1] = sizes(env);
   if (wanted(3)) {
     say(`3. start-up, ${o.runs} cold loads a side`);
@@ -120,10 +134,12 @@ try {
 
 const ordered = Object.keys(results).sort().map((k) => results[k]);
 const notes = ordered.flatMap((r) => r.notes);
-notes.push(`served by ${gameServer.kind}; Chromium ${chromium} headless (SwiftShader WebGL), ` +
-           `390x844 CSS px at device pixel ratio 3, touch`);
-notes.push(`machine: ${os.cpus().length} cores, ${os.cpus()[0].model}, load average ` +
-           `${os.loadavg()[0].toFixed(1)} at the end; ${new Date().toISOString().slice(0, 10)}`);
+notes.push(
+    `served by ${gameServer.kind}; Chromium ${chromium} headless (SwiftShader WebGL), ` +
+    `390x844 CSS px at device pixel ratio 3, touch`);
+notes.push(
+    `machine: ${os.cpus().length} cores, ${os.cpus()[0].model}, load average ` +
+    `${os.loadavg()[0].toFixed(1)} at the end; ${new Date().toISOString().slice(0, 10)}`);
 const text = render(ordered.flatMap((r) => r.rows), notes);
 fs.mkdirSync(path.dirname(o.out), {recursive: true});
 fs.writeFileSync(o.out, text);

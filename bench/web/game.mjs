@@ -5,8 +5,8 @@ import {board, sleep} from './phone.mjs';
 
 /// Throws unless the page's painter is reachable the way these helpers use it.
 export async function checkPainter(page) {
-  const ok = await page.evaluate(() => typeof ZW === 'object' && typeof ZW.paint === 'function' &&
-                                       !!ZW.last && !!ZW.gl);
+  const ok = await page.evaluate(
+      () => typeof ZW === 'object' && typeof ZW.paint === 'function' && !!ZW.last && !!ZW.gl);
   if (!ok) throw new Error('the page\'s painter (ZW.paint, ZW.last) is not reachable');
 }
 
@@ -19,8 +19,14 @@ export function titleQuads(page) {
     for (let i = 0; i < ZW.last.count; ++i) {
       const o = i * 16;
       if (c[o] !== 0) throw new Error('the title screen draws more than images');
-      quads.push({url: ZW.file(ZW.strings[c[o + 13]]).url, x: c[o + 1], y: c[o + 2], w: c[o + 3],
-                  h: c[o + 4], alpha: c[o + 5]});
+      quads.push({
+        url: ZW.file(ZW.strings[c[o + 13]]).url,
+        x: c[o + 1],
+        y: c[o + 2],
+        w: c[o + 3],
+        h: c[o + 4],
+        alpha: c[o + 5]
+      });
     }
     return quads;
   });
@@ -35,7 +41,9 @@ export function recordFrames(page) {
       window.__releases.push(performance.now());
     }, true);
     const paint = ZW.paint;
-    window.__unrecord = () => { ZW.paint = paint; };
+    window.__unrecord = () => {
+      ZW.paint = paint;
+    };
     ZW.paint = function(cmds, count, clip) {
       window.__frames.push({t: performance.now(), cmds: cmds.slice(0, count * 16), count, clip});
       return paint.apply(this, arguments);
@@ -82,17 +90,33 @@ export function keptFrameQuads(page) {
       const [kind, x, y, w, h, alpha, r, g, b, a] = Array.from(c.subarray(o, o + 10));
       if (kind === 0) {
         const tinted = c[o + 10] !== 0;
-        quads.push({kind: 'image', url: ZW.file(ZW.strings[c[o + 13]]).url, x, y, w, h,
-                    colour: [(tinted ? r : 1) * alpha, (tinted ? g : 1) * alpha,
-                             (tinted ? b : 1) * alpha, alpha],
-                    flipX: c[o + 11] !== 0, flipY: c[o + 12] !== 0});
+        quads.push({
+          kind: 'image',
+          url: ZW.file(ZW.strings[c[o + 13]]).url,
+          x,
+          y,
+          w,
+          h,
+          colour:
+              [(tinted ? r : 1) * alpha, (tinted ? g : 1) * alpha, (tinted ? b : 1) * alpha, alpha],
+          flipX: c[o + 11] !== 0,
+          flipY: c[o + 12] !== 0
+        });
         ++kinds.image;
       } else if (kind === 1) {
         const t = ZW.text(c[o + 13], c[o + 14], c[o + 15], r, g, b);
         if (!t.tex) continue;
-        quads.push({kind: 'text', text: ZW.strings[c[o + 13]], points: c[o + 15],
-                    rgb: [r, g, b].map((v) => Math.round(v * 255)).join(','),
-                    x: Math.round(x - t.w / 2), y: Math.round(y - t.h / 2), w: t.w, h: t.h, alpha});
+        quads.push({
+          kind: 'text',
+          text: ZW.strings[c[o + 13]],
+          points: c[o + 15],
+          rgb: [r, g, b].map((v) => Math.round(v * 255)).join(','),
+          x: Math.round(x - t.w / 2),
+          y: Math.round(y - t.h / 2),
+          w: t.w,
+          h: t.h,
+          alpha
+        });
         ++kinds.text;
       } else {
         if (w <= 0 || h <= 0) continue;

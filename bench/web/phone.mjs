@@ -5,8 +5,12 @@ import path from 'node:path';
 import {chromium} from 'playwright-core';
 
 export const chromiumPath = '/usr/lib/chromium/chromium';
-export const phone = {viewport: {width: 390, height: 844}, deviceScaleFactor: 3, isMobile: true,
-                      hasTouch: true};
+export const phone = {
+  viewport: {width: 390, height: 844},
+  deviceScaleFactor: 3,
+  isMobile: true,
+  hasTouch: true
+};
 
 /// A headless Chromium. EXTRA: more command-line switches.
 export function launch(extra = []) {
@@ -14,14 +18,12 @@ export function launch(extra = []) {
 }
 
 /// A fresh context (empty cache, storage and service workers) in the phone's shape.
-export function phoneContext(browser) {
-  return browser.newContext(phone);
-}
+export function phoneContext(browser) { return browser.newContext(phone); }
 
 /// Resolves once the page has drawn its title screen (or its first complete frame).
 export function waitReady(page, timeout = 30000) {
-  return page.waitForFunction(() => document.documentElement.dataset.ready === 'true', null,
-                              {timeout, polling: 'raf'});
+  return page.waitForFunction(
+      () => document.documentElement.dataset.ready === 'true', null, {timeout, polling: 'raf'});
 }
 
 export const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
@@ -41,8 +43,9 @@ export function layout(repoRoot, w, h) {
   const text = fs.readFileSync(path.join(repoRoot, 'tools/e2e/layout.cmake'), 'utf8');
   const points = {};
   const evalTenths = (expr, k) =>
-    Function(`"use strict"; return (${expr.replace(/\bw\b/g, w * 10).replace(/\bh\b/g, h * 10)
-                                        .replace(/\$\{k\}/g, k)});`)() / 10;
+      Function(`"use strict"; return (${
+          expr.replace(/\bw\b/g, w * 10).replace(/\bh\b/g, h * 10).replace(/\$\{k\}/g, k)});`)() /
+      10;
   for (const m of text.matchAll(/^\s*_point\((\w+?)(\$\{k\})? "([^"]+)" "([^"]+)"\)/gm)) {
     const [, name, each, x, y] = m;
     for (const k of each ? [1, 2, 3, 4] : [0]) {
@@ -67,8 +70,10 @@ export async function board(page, repoRoot) {
   const area = contentArea(c.w, c.h);
   const dpr = c.w / c.cssW;
   const {points, right} = layout(repoRoot, area.w, area.h);
-  const css = (p) => ({x: c.left + (area.offsetX + p.x * area.scale) / dpr,
-                       y: c.top + (area.offsetY + p.y * area.scale) / dpr});
+  const css = (p) => ({
+    x: c.left + (area.offsetX + p.x * area.scale) / dpr,
+    y: c.top + (area.offsetY + p.y * area.scale) / dpr
+  });
   return {
     area,
     canvas: c,

@@ -19,7 +19,7 @@ function all() {
     // Chromium rewrites its children's command lines into one string: read switches by text.
     const args = cmd.split(/[\0 ]/);
     const type = (args.find((a) => a.startsWith('--type=')) || '--type=browser').slice(7) +
-                 (args.includes('--top-chrome-webui') ? '-ui' : '');
+        (args.includes('--top-chrome-webui') ? '-ui' : '');
     const rss = Number((/VmRSS:\s+(\d+)/.exec(status) || [0, 0])[1]) * 1024;
     out.push({pid: Number(name), ppid, args, type, rss});
   }

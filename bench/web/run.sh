@@ -14,29 +14,36 @@ fi
 cd "$root"
 
 # Timings of a debug build say nothing about the game.
-if [ -f "$build/CMakeCache.txt" ] && ! grep -qE '^CMAKE_BUILD_TYPE:STRING=(MinSizeRel|Release)$' "$build/CMakeCache.txt"; then
+optimised='^CMAKE_BUILD_TYPE:STRING=(MinSizeRel|Release)$'
+if [ -f "$build/CMakeCache.txt" ] && ! grep -qE "$optimised" "$build/CMakeCache.txt"; then
   echo "bench/web/run.sh: $build is not a MinSizeRel or Release build; give another folder" >&2
   exit 2
 fi
 tools/web/install-deps.sh
 [ -d node_modules/playwright-core ] || npm ci --silent
 
+# Debian's emscripten finds its JavaScript modules only in NODE_PATH; its cache is frozen.
+compile() {
+  (export NODE_PATH=/usr/share/nodejs
+   unset EM_CACHE
+   if [ ! -f "$build/CMakeCache.txt" ]; then
+     emcmake cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=MinSizeRel >/dev/null
+   fi
+   cmake --build "$build" -j"$(nproc)" --target zorelle >/dev/null)
+}
+
 if [ -x tools/web/site.sh ]; then
   # The site as it is published: tools/web/site.sh's encodings, manifest and service worker.
   if [ "$build" = "$root/build-web" ]; then
     tools/web/build.sh >/dev/null
   else
-    (export NODE_PATH=/usr/share/nodejs; unset EM_CACHE
-     [ -f "$build/CMakeCache.txt" ] || emcmake cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=MinSizeRel >/dev/null
-     cmake --build "$build" -j"$(nproc)" --target zorelle >/dev/null
-     tools/web/site.sh "$build/site" "$build" >/dev/null)
+    compile
+    tools/web/site.sh "$build/site" "$build" >/dev/null
   fi
   site="$build/site"
 else
   # No site builder in this checkout: the page, the game and the assets as they are.
-  (export NODE_PATH=/usr/share/nodejs; unset EM_CACHE
-   [ -f "$build/CMakeCache.txt" ] || emcmake cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=MinSizeRel >/dev/null
-   cmake --build "$build" -j"$(nproc)" --target zorelle >/dev/null)
+  compile
   bench/web/hand-site.sh "$build/bench/site" "$build"
   site="$build/bench/site"
 fi

@@ -28,8 +28,8 @@ const types = {
   '.txt': 'text/plain; charset=utf-8',
 };
 // Already compressed formats go as they are.
-const compressible = new Set(['.html', '.js', '.mjs', '.json', '.webmanifest', '.css', '.svg',
-                              '.wasm', '.ttf', '.txt']);
+const compressible = new Set(
+    ['.html', '.js', '.mjs', '.json', '.webmanifest', '.css', '.svg', '.wasm', '.ttf', '.txt']);
 
 // A static server on 127.0.0.1 with gzip for text and wasm; compressed bodies are made once.
 function startFallbackServer({root, port = 0}) {
@@ -55,8 +55,10 @@ function startFallbackServer({root, port = 0}) {
         return;
       }
       const ext = path.extname(file).toLowerCase();
-      const headers = {'Content-Type': types[ext] || 'application/octet-stream',
-                       'Cache-Control': 'no-cache'};
+      const headers = {
+        'Content-Type': types[ext] || 'application/octet-stream',
+        'Cache-Control': 'no-cache'
+      };
       if (compressible.has(ext) && /\bgzip\b/.test(req.headers['accept-encoding'] || '')) {
         if (!gzipped.has(file)) gzipped.set(file, zlib.gzipSync(body, {level: 9}));
         body = gzipped.get(file);
@@ -138,7 +140,7 @@ export function startCountingRelay(targetUrl) {
     server.on('error', end).on('close', end);
   });
   const upTo = (until = Infinity, except = new Set()) =>
-    chunks.filter(([t, , p]) => t <= until && !except.has(p));
+      chunks.filter(([t, , p]) => t <= until && !except.has(p));
   return new Promise((resolve) => {
     relay.listen(0, '127.0.0.1', () => {
       resolve({

@@ -19,8 +19,14 @@ export function percentile(values, p) {
 /// One row. GAME and FLOOR are numbers shown through SHOW (FLOOR may be null); MET is a boolean.
 export function row(name, game, floor, show, goal, met, ratioDigits = 2) {
   const ratio = floor ? (game / floor).toFixed(ratioDigits) : '-';
-  return {name, game: show(game), floor: floor === null ? '-' : show(floor), ratio, goal,
-          met: met ? 'ok' : 'NO'};
+  return {
+    name,
+    game: show(game),
+    floor: floor === null ? '-' : show(floor),
+    ratio,
+    goal,
+    met: met ? 'ok' : 'NO'
+  };
 }
 
 export function render(rows, notes) {
@@ -31,8 +37,9 @@ export function render(rows, notes) {
     `|${dashes(46)}|${dashes(15)}:|${dashes(15)}:|${dashes(8)}:|${dashes(24)}|${dashes(6)}|`,
   ];
   for (const r of rows) {
-    lines.push(`| ${r.name.padEnd(44)} | ${r.game.padStart(14)} | ${r.floor.padStart(14)} | ` +
-               `${r.ratio.padStart(7)} | ${r.goal.padEnd(22)} | ${r.met.padEnd(4)} |`);
+    lines.push(
+        `| ${r.name.padEnd(44)} | ${r.game.padStart(14)} | ${r.floor.padStart(14)} | ` +
+        `${r.ratio.padStart(7)} | ${r.goal.padEnd(22)} | ${r.met.padEnd(4)} |`);
   }
   lines.push('');
   for (const n of notes) lines.push(`- ${n}`);

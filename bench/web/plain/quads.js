@@ -7,29 +7,40 @@ function plainQuads(canvas) {
   var box = canvas.getBoundingClientRect();
   canvas.width = Math.round(box.width * devicePixelRatio);
   canvas.height = Math.round(box.height * devicePixelRatio);
-  var gl = canvas.getContext('webgl2', {alpha: false, antialias: false, depth: false,
-                                        stencil: false, premultipliedAlpha: true,
-                                        preserveDrawingBuffer: false});
+  var gl = canvas.getContext('webgl2', {
+    alpha: false,
+    antialias: false,
+    depth: false,
+    stencil: false,
+    premultipliedAlpha: true,
+    preserveDrawingBuffer: false
+  });
   function shader(type, src) {
     var s = gl.createShader(type);
     gl.shaderSource(s, src);
     gl.compileShader(s);
     return s;
   }
+  // Quads in canvas pixels; textures hold premultiplied colour, times a premultiplied colour.
+  var vertex = 'attribute vec2 a; uniform vec4 rect; uniform vec2 view; uniform vec4 uv;' +
+      'varying vec2 t; void main() { vec2 q = rect.xy + a * rect.zw;' +
+      '  gl_Position = vec4(q.x / view.x * 2.0 - 1.0,' +
+      '                     1.0 - q.y / view.y * 2.0, 0.0, 1.0);' +
+      '  t = uv.xy + a * uv.zw; }';
+  var fragment = 'precision mediump float; uniform sampler2D tex; uniform vec4 colour;' +
+      'varying vec2 t; void main() { gl_FragColor = texture2D(tex, t) * colour; }';
   var p = gl.createProgram();
-  gl.attachShader(p, shader(gl.VERTEX_SHADER,
-      'attribute vec2 a; uniform vec4 rect; uniform vec2 view; uniform vec4 uv; varying vec2 t;' +
-      'void main() { vec2 q = rect.xy + a * rect.zw;' +
-      '  gl_Position = vec4(q.x / view.x * 2.0 - 1.0, 1.0 - q.y / view.y * 2.0, 0.0, 1.0);' +
-      '  t = uv.xy + a * uv.zw; }'));
-  gl.attachShader(p, shader(gl.FRAGMENT_SHADER,
-      'precision mediump float; uniform sampler2D tex; uniform vec4 colour; varying vec2 t;' +
-      'void main() { gl_FragColor = texture2D(tex, t) * colour; }'));
+  gl.attachShader(p, shader(gl.VERTEX_SHADER, vertex));
+  gl.attachShader(p, shader(gl.FRAGMENT_SHADER, fragment));
   gl.bindAttribLocation(p, 0, 'a');
   gl.linkProgram(p);
   gl.useProgram(p);
-  var u = {rect: gl.getUniformLocation(p, 'rect'), view: gl.getUniformLocation(p, 'view'),
-           uv: gl.getUniformLocation(p, 'uv'), colour: gl.getUniformLocation(p, 'colour')};
+  var u = {
+    rect: gl.getUniformLocation(p, 'rect'),
+    view: gl.getUniformLocation(p, 'view'),
+    uv: gl.getUniformLocation(p, 'uv'),
+    colour: gl.getUniformLocation(p, 'colour')
+  };
   gl.bindBuffer(gl.ARRAY_BUFFER, gl.createBuffer());
   gl.bufferData(gl.ARRAY_BUFFER, new Float32Array([0, 0, 1, 0, 0, 1, 1, 1]), gl.STATIC_DRAW);
   gl.enableVertexAttribArray(0);
@@ -46,12 +57,10 @@ function plainQuads(canvas) {
       gl.pixelStorei(gl.UNPACK_PREMULTIPLY_ALPHA_WEBGL, !!premultiply);
       gl.texImage2D(gl.TEXTURE_2D, 0, gl.RGBA, gl.RGBA, gl.UNSIGNED_BYTE, source);
       gl.pixelStorei(gl.UNPACK_PREMULTIPLY_ALPHA_WEBGL, false);
-      [gl.TEXTURE_WRAP_S, gl.TEXTURE_WRAP_T].forEach(function(k) {
-        gl.texParameteri(gl.TEXTURE_2D, k, gl.CLAMP_TO_EDGE);
-      });
-      [gl.TEXTURE_MIN_FILTER, gl.TEXTURE_MAG_FILTER].forEach(function(k) {
-        gl.texParameteri(gl.TEXTURE_2D, k, gl.LINEAR);
-      });
+      [gl.TEXTURE_WRAP_S, gl.TEXTURE_WRAP_T].forEach(function(
+          k) { gl.texParameteri(gl.TEXTURE_2D, k, gl.CLAMP_TO_EDGE); });
+      [gl.TEXTURE_MIN_FILTER, gl.TEXTURE_MAG_FILTER].forEach(function(
+          k) { gl.texParameteri(gl.TEXTURE_2D, k, gl.LINEAR); });
       return t;
     },
     // One frame: {tex, x, y, w, h, colour: [r, g, b, a] premultiplied, uv: [u, v, du, dv]}.
@@ -112,29 +121,31 @@ function plainFrame(plain) {
         out.colour = q.colour;
         out.uv = [q.flipX ? 1 : 0, q.flipY ? 1 : 0, q.flipX ? -1 : 1, q.flipY ? -1 : 1];
         if (!files.has(q.url)) {
-          files.set(q.url, plainBitmap(q.url).then(function(bitmap) {
-            return plain.texture(bitmap, false);
-          }));
+          files.set(
+              q.url,
+              plainBitmap(q.url).then(function(bitmap) { return plain.texture(bitmap, false); }));
         }
         return files.get(q.url).then(function(t) { out.tex = t; });
       }
       if (q.kind === 'text') {
         out.colour = [q.alpha, q.alpha, q.alpha, q.alpha];
         out.tex = plain.texture(plainCanvas(q.w, q.h, function(ctx, w, h) {
-          ctx.font = q.points + 'px sans-serif';
-          ctx.fillStyle = 'rgb(' + q.rgb + ')';
-          ctx.textBaseline = 'middle';
-          ctx.fillText(q.text, 0, h / 2);
-        }), true);
+                                  ctx.font = q.points + 'px sans-serif';
+                                  ctx.fillStyle = 'rgb(' + q.rgb + ')';
+                                  ctx.textBaseline = 'middle';
+                                  ctx.fillText(q.text, 0, h / 2);
+                                }), true);
         return null;
       }
-      out.tex = plain.texture(plainCanvas(q.w, q.h, function(ctx, w, h) {
-        var c = q.colour, a = c[3] > 0 ? c[3] : 1;
-        ctx.fillStyle = 'rgba(' + [c[0] / a * 255, c[1] / a * 255, c[2] / a * 255, c[3]].join(',') + ')';
-        ctx.beginPath();
-        ctx.roundRect(0, 0, w, h, Math.min(q.radius, w / 2, h / 2));
-        ctx.fill();
-      }), true);
+      out.tex = plain.texture(
+          plainCanvas(q.w, q.h, function(ctx, w, h) {
+            var c = q.colour, a = c[3] > 0 ? c[3] : 1;
+            ctx.fillStyle =
+                'rgba(' + [c[0] / a * 255, c[1] / a * 255, c[2] / a * 255, c[3]].join(',') + ')';
+            ctx.beginPath();
+            ctx.roundRect(0, 0, w, h, Math.min(q.radius, w / 2, h / 2));
+            ctx.fill();
+          }), true);
       return null;
     }));
   }

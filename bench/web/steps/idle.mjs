@@ -17,10 +17,11 @@ export async function idle({browser, repo, gameServer, plainServer, loopAddress,
     await b.tap(b.points.START);
     // The press, the 200 ms fade, and the question screen's first frames.
     await sleep(2500);
-    const count = (page) => page.evaluate(() => ({
-      drawn: window.Module && Module.zorelle ? Module.zorelle.framesDrawn : 0,
-      raf: window.__rafCalls,
-    }));
+    const count = (page) =>
+        page.evaluate(() => ({
+                        drawn: window.Module && Module.zorelle ? Module.zorelle.framesDrawn : 0,
+                        raf: window.__rafCalls,
+                      }));
     const [g0, p0] = [await count(game), await count(plain)];
     await sleep(seconds * 1000);
     const [g1, p1] = [await count(game), await count(plain)];
@@ -28,12 +29,14 @@ export async function idle({browser, repo, gameServer, plainServer, loopAddress,
     const show = (v) => String(v);
     return {
       rows: [
-        row(`4. frames drawn in ${seconds} s, question screen`, drawn, loop, show, '0', drawn === 0, 3),
+        row(`4. frames drawn in ${seconds} s, question screen`, drawn, loop, show, '0', drawn === 0,
+            3),
         row(`4. animation frames run in ${seconds} s`, raf, loop, show, '0', raf === 0, 3),
       ],
-      notes: [`idle: ${g0.drawn} frames drawn from navigation to the settled question screen ` +
-              '(START tapped, 2.5 s); floor: a plain page redrawing the title images on every ' +
-              'animation frame, in the same seconds'],
+      notes:
+          [`idle: ${g0.drawn} frames drawn from navigation to the settled question screen ` +
+           '(START tapped, 2.5 s); floor: a plain page redrawing the title images on every ' +
+           'animation frame, in the same seconds'],
     };
   } finally {
     await gameContext.close();

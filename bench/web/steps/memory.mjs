@@ -18,9 +18,15 @@ async function sample(page, cdp) {
   const procs = browserProcesses(marker);
   const of = (type) => procs.filter((p) => p.type === type).map((p) => p.rss);
   // Besides the game's page the browser keeps a spare renderer, smaller: the largest is the page.
-  return {heapUsed: heap.usedSize, jsHeap, wasm, renderer: Math.max(0, ...of('renderer')),
-          gpu: Math.max(0, ...of('gpu-process')),
-          all: procs.reduce((s, p) => s + p.rss, 0), processes: procs.length};
+  return {
+    heapUsed: heap.usedSize,
+    jsHeap,
+    wasm,
+    renderer: Math.max(0, ...of('renderer')),
+    gpu: Math.max(0, ...of('gpu-process')),
+    all: procs.reduce((s, p) => s + p.rss, 0),
+    processes: procs.length
+  };
 }
 
 export async function memory({repo, gameServer, rounds, progress}) {
@@ -48,7 +54,8 @@ export async function memory({repo, gameServer, rounds, progress}) {
     }
     const first = after[0], last = after[rounds - 1];
     const line = (name, key) =>
-      row(`6. ${name}, round ${rounds} / round 1`, last[key], first[key], mib, '<= 1.05', last[key] <= 1.05 * first[key], 3);
+        row(`6. ${name}, round ${rounds} / round 1`, last[key], first[key], mib, '<= 1.05',
+            last[key] <= 1.05 * first[key], 3);
     return {
       rows: [
         line('JS heap used', 'heapUsed'),
@@ -56,11 +63,12 @@ export async function memory({repo, gameServer, rounds, progress}) {
         line('page\'s renderer RSS', 'renderer'),
         line('GPU process RSS', 'gpu'),
       ],
-      notes: [`memory: ${rounds} rounds of 50 right answers (${rounds * 50} questions) in one page ` +
-              `at the page's own speed, sampled after garbage collection at the end of rounds ` +
-              `1..${rounds}: renderer RSS ` + after.map((a) => mib(a.renderer)).join(', ') +
-              '; JS heap ' + after.map((a) => mib(a.heapUsed)).join(', ') +
-              `; the browser's ${last.processes} processes ${mib(last.all)} in all`],
+      notes:
+          [`memory: ${rounds} rounds of 50 right answers (${rounds * 50} questions) in one page ` +
+           `at the page's own speed, sampled after garbage collection at the end of rounds ` +
+           `1..${rounds}: renderer RSS ` + after.map((a) => mib(a.renderer)).join(', ') +
+           '; JS heap ' + after.map((a) => mib(a.heapUsed)).join(', ') +
+           `; the browser's ${last.processes} processes ${mib(last.all)} in all`],
     };
   } finally {
     await browser.close();

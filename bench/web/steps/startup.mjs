@@ -10,7 +10,13 @@ async function coldLoad(browser, url) {
     await page.addInitScript(noteReady);
     await page.goto(url);
     await waitReady(page);
-    return await page.evaluate(() => window.__readyAt);
+    return await page.evaluate(() => {
+      // When the first image was asked for: what comes before it is the page's own start.
+      const images =
+          performance.getEntriesByType('resource')
+              .filter((e) => /\/assets\/.*\.(webp|png|jpg)$/.test(new URL(e.name).pathname));
+      return {ready: window.__readyAt, firstImage: Math.min(...images.map((e) => e.startTime))};
+    });
   } finally {
     await context.close();
   }
@@ -25,12 +31,15 @@ export async function startup({browser, gameServer, plainServer, titleAddress, r
     game.push(await coldLoad(browser, gameServer.url));
     plain.push(await coldLoad(browser, plainServer.url + titleAddress));
   }
-  const g = median(game), p = median(plain);
+  const g = median(game.map((r) => r.ready)), p = median(plain.map((r) => r.ready));
+  const range = (runs) => `${Math.round(Math.min(...runs.map((r) => r.ready)))}-` +
+      `${Math.round(Math.max(...runs.map((r) => r.ready)))} ms`;
+  const firstImage = (runs) => `${Math.round(median(runs.map((r) => r.firstImage)))} ms`;
   return {
     rows: [row('3. navigation to title screen, median', g, p, ms, '<= 1.5 x plain', g <= 1.5 * p)],
-    notes: [`start-up: ${runs} cold loads a side, taking turns; game ` +
-            `${Math.round(Math.min(...game))}-${Math.round(Math.max(...game))} ms, plain ` +
-            `${Math.round(Math.min(...plain))}-${Math.round(Math.max(...plain))} ms; time of ` +
-            'data-ready after navigation start'],
+    notes:
+        [`start-up: ${runs} cold loads a side, taking turns, time of data-ready after ` +
+         `navigation start; game ${range(game)}, plain ${range(plain)}; the first image ` +
+         `asked for at ${firstImage(game)} (game) and ${firstImage(plain)} (plain), medians`],
   };
 }

@@ -2,8 +2,8 @@
 // network has been quiet for two seconds after it (the rest of the images the game fetches
 // ahead, and whatever the service worker caches for offline play). Counted by a relay in front
 // of the server: HTTP headers and bodies as sent, gzip where the server compresses.
-import {startCountingRelay} from '../server.mjs';
 import {noteReady, phoneContext, sleep, waitReady} from '../phone.mjs';
+import {startCountingRelay} from '../server.mjs';
 import {kb, row} from '../table.mjs';
 
 const quietMs = 2000;
@@ -67,9 +67,12 @@ async function firstVisit(browser, serverUrl, address, waitForWorker) {
 
 // The biggest parts of a count: "name 12.3 KB", two fetches marked "x2".
 function biggest(paths, n) {
-  return Object.entries(paths).sort((a, b) => b[1].bytes - a[1].bytes).slice(0, n)
-      .map(([p, e]) => `${p.replace(/^\/(assets\/)?/, '') || 'index'} ${kb(e.bytes)}` +
-                       (e.requests > 1 ? ` x${e.requests}` : ''))
+  return Object.entries(paths)
+      .sort((a, b) => b[1].bytes - a[1].bytes)
+      .slice(0, n)
+      .map(
+          ([p, e]) => `${p.replace(/^\/(assets\/)?/, '') || 'index'} ${kb(e.bytes)}` +
+              (e.requests > 1 ? ` x${e.requests}` : ''))
       .join(', ');
 }
 
@@ -88,11 +91,13 @@ export async function transfer({browser, gameServer, plainServer, titleAddress})
       row('2. bytes for the whole game', game.whole, plain.whole, kb, '< 3 MB',
           game.whole < 3 * 1024 * 1024),
     ],
-    notes: [`bytes: one cold visit each, counted on the server side (headers and bodies as ` +
-            `sent); "whole" is everything until the network was quiet for ${quietMs / 1000} s ` +
-            `after the title screen, service worker ${game.worker}; floor: the plain title page`,
-            `bytes until the title screen: ${summary(game.titlePaths)}; most: ` +
-                biggest(game.titlePaths, 8),
-            `bytes for the whole game: ${summary(game.paths)}; most: ${biggest(game.paths, 8)}`],
+    notes: [
+      `bytes: one cold visit each, counted on the server side (headers and bodies as ` +
+          `sent); "whole" is everything until the network was quiet for ${quietMs / 1000} s ` +
+          `after the title screen, service worker ${game.worker}; floor: the plain title page`,
+      `bytes until the title screen: ${summary(game.titlePaths)}; most: ` +
+          biggest(game.titlePaths, 8),
+      `bytes for the whole game: ${summary(game.paths)}; most: ${biggest(game.paths, 8)}`
+    ],
   };
 }
