@@ -135,7 +135,7 @@ try {
 const ordered = Object.keys(results).sort().map((k) => results[k]);
 const notes = ordered.flatMap((r) => r.notes);
 notes.push(
-    `served by ${gameServer.kind}; Chromium ${chromium} headless (SwiftShader WebGL), ` +
+    `served by tools/web/serve.mjs; Chromium ${chromium} headless (SwiftShader WebGL), ` +
     `390x844 CSS px at device pixel ratio 3, touch`);
 notes.push(
     `machine: ${os.cpus().length} cores, ${os.cpus()[0].model}, load average ` +

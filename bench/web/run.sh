@@ -22,30 +22,18 @@ fi
 tools/web/install-deps.sh
 [ -d node_modules/playwright-core ] || npm ci --silent
 
-# Debian's emscripten finds its JavaScript modules only in NODE_PATH; its cache is frozen.
-compile() {
+# The site as it is published: tools/web/site.sh's encodings, manifest and service worker.
+if [ "$build" = "$root/build-web" ]; then
+  tools/web/build.sh >/dev/null
+else
+  # Debian's emscripten finds its JavaScript modules only in NODE_PATH; its cache is frozen.
   (export NODE_PATH=/usr/share/nodejs
    unset EM_CACHE
    if [ ! -f "$build/CMakeCache.txt" ]; then
      emcmake cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=MinSizeRel >/dev/null
    fi
-   cmake --build "$build" -j"$(nproc)" --target zorelle >/dev/null)
-}
-
-if [ -x tools/web/site.sh ]; then
-  # The site as it is published: tools/web/site.sh's encodings, manifest and service worker.
-  if [ "$build" = "$root/build-web" ]; then
-    tools/web/build.sh >/dev/null
-  else
-    compile
-    tools/web/site.sh "$build/site" "$build" >/dev/null
-  fi
-  site="$build/site"
-else
-  # No site builder in this checkout: the page, the game and the assets as they are.
-  compile
-  bench/web/hand-site.sh "$build/bench/site" "$build"
-  site="$build/bench/site"
+   cmake --build "$build" -j"$(nproc)" --target zorelle >/dev/null
+   tools/web/site.sh "$build/site" "$build" >/dev/null)
 fi
 
-node bench/web/figures.mjs "$site" "$build/bench/figures.md" "$@"
+node bench/web/figures.mjs "$build/site" "$build/bench/figures.md" "$@"

@@ -1,100 +1,16 @@
-// The servers the figures load pages from: the site's own server (tools/web/serve.mjs) when the
-// checkout has it, otherwise a small static server that gzips the same way, and a byte-counting
-// relay in front of either, so the bytes a page and its service worker pull are counted exactly
-// as they leave for the browser.
-import fs from 'node:fs';
-import http from 'node:http';
+// The servers the figures load pages from: the site's own server (tools/web/serve.mjs), and a
+// byte-counting relay in front of it, so the bytes a page and its service worker pull are counted
+// exactly as they leave for the browser.
 import net from 'node:net';
 import path from 'node:path';
 import {pathToFileURL} from 'node:url';
-import zlib from 'node:zlib';
 
-const types = {
-  '.html': 'text/html; charset=utf-8',
-  '.js': 'text/javascript; charset=utf-8',
-  '.mjs': 'text/javascript; charset=utf-8',
-  '.json': 'application/json',
-  '.webmanifest': 'application/manifest+json',
-  '.css': 'text/css; charset=utf-8',
-  '.svg': 'image/svg+xml',
-  '.wasm': 'application/wasm',
-  '.png': 'image/png',
-  '.jpg': 'image/jpeg',
-  '.webp': 'image/webp',
-  '.mp3': 'audio/mpeg',
-  '.woff': 'font/woff',
-  '.woff2': 'font/woff2',
-  '.ttf': 'font/ttf',
-  '.txt': 'text/plain; charset=utf-8',
-};
-// Already compressed formats go as they are.
-const compressible = new Set(
-    ['.html', '.js', '.mjs', '.json', '.webmanifest', '.css', '.svg', '.wasm', '.ttf', '.txt']);
-
-// A static server on 127.0.0.1 with gzip for text and wasm; compressed bodies are made once.
-function startFallbackServer({root, port = 0}) {
-  root = path.resolve(root);
-  const gzipped = new Map();
-  const server = http.createServer((req, res) => {
-    let rel;
-    try {
-      rel = decodeURIComponent(new URL(req.url, 'http://x').pathname);
-    } catch {
-      res.writeHead(400).end();
-      return;
-    }
-    if (rel.endsWith('/')) rel += 'index.html';
-    const file = path.join(root, path.normalize(rel));
-    if (!file.startsWith(root + path.sep)) {
-      res.writeHead(403).end();
-      return;
-    }
-    fs.readFile(file, (err, body) => {
-      if (err) {
-        res.writeHead(404, {'Content-Type': 'text/plain'}).end('not found');
-        return;
-      }
-      const ext = path.extname(file).toLowerCase();
-      const headers = {
-        'Content-Type': types[ext] || 'application/octet-stream',
-        'Cache-Control': 'no-cache'
-      };
-      if (compressible.has(ext) && /\bgzip\b/.test(req.headers['accept-encoding'] || '')) {
-        if (!gzipped.has(file)) gzipped.set(file, zlib.gzipSync(body, {level: 9}));
-        body = gzipped.get(file);
-        headers['Content-Encoding'] = 'gzip';
-        headers['Vary'] = 'Accept-Encoding';
-      }
-      headers['Content-Length'] = body.length;
-      res.writeHead(200, headers);
-      res.end(req.method === 'HEAD' ? undefined : body);
-    });
-  });
-  return new Promise((resolve) => {
-    server.listen(port, '127.0.0.1', () => {
-      resolve({
-        url: `http://127.0.0.1:${server.address().port}/`,
-        close: () => new Promise((done) => {
-          server.closeAllConnections();
-          server.close(done);
-        }),
-      });
-    });
-  });
-}
-
-/// Starts the site's server on ROOT (the checkout's tools/web/serve.mjs if present). Resolves to
-/// {url, close(), kind}.
+/// Starts tools/web/serve.mjs of the checkout at REPO_ROOT on ROOT, on a free port. Resolves to
+/// {url, close()}.
 export async function startSiteServer(repoRoot, root) {
-  const own = path.join(repoRoot, 'tools/web/serve.mjs');
-  if (fs.existsSync(own)) {
-    const {startServer} = await import(pathToFileURL(own).href);
-    const s = await startServer({root, port: 0});
-    const url = s.url.endsWith('/') ? s.url : s.url + '/';
-    return {url, close: async () => s.close(), kind: 'tools/web/serve.mjs'};
-  }
-  const s = await startFallbackServer({root});
-  return {...s, kind: 'bench/web/server.mjs (gzip -9)'};
+  const {startServer} =
+      await import(pathToFileURL(path.join(repoRoot, 'tools/web/serve.mjs')).href);
+  return startServer({root, port: 0});
 }
 
 const now = () => performance.timeOrigin + performance.now();
@@ -107,7 +23,7 @@ const now = () => performance.timeOrigin + performance.now();
 export function startCountingRelay(targetUrl) {
   const target = new URL(targetUrl);
   let last = now();
-  const chunks = [];  // [time, bytes, path] of what went to the browser
+  const chunks = [];  // [time, bytes, path, requests]: what went to the browser, what was asked
   const sockets = new Set();
   const relay = net.createServer((client) => {
     const server = net.connect(Number(target.port), target.hostname);
