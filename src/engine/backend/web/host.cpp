@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "engine/backend/web/js.hpp"
 
@@ -53,6 +54,45 @@ void Host::pointer(Pointer what, double px, double py) {
   }
   lastX_ = x;
   lastY_ = y;
+  schedule();
+}
+
+namespace {
+
+/// The engine's name of a key the page reports by code.
+std::string keyName(int code) {
+  if ((code >= 'a' && code <= 'z') || (code >= '0' && code <= '9'))
+    return std::string(1, static_cast<char>(code));
+  switch (code) {
+    case 13:
+      return "enter";
+    case 32:
+      return "space";
+    case 27:
+      return "escape";
+    default:
+      return {};
+  }
+}
+
+}  // namespace
+
+void Host::key(bool down, int code) {
+  const std::string name = keyName(code);
+  if (name.empty()) return;
+  rt_.scheduler.advanceTo(clock());
+  if (down) {
+    rt_.keys.down(name);
+  } else {
+    rt_.keys.up(name);
+  }
+  // A page cannot close itself: a request to quit (Esc) leaves the game where it is.
+  schedule();
+}
+
+void Host::blur() {
+  rt_.scheduler.advanceTo(clock());
+  rt_.keys.cancel();
   schedule();
 }
 
@@ -130,6 +170,12 @@ extern "C" {
 EMSCRIPTEN_KEEPALIVE void zorelle_on_pointer(int what, double px, double py) {
   if (gHost) gHost->pointer(static_cast<engine::web::Host::Pointer>(what), px, py);
 }
+EMSCRIPTEN_KEEPALIVE void zorelle_on_key(int down, int code) {
+  if (gHost) gHost->key(down != 0, code);
+}
+EMSCRIPTEN_KEEPALIVE void zorelle_on_blur() {
+  if (gHost) gHost->blur();
+}
 EMSCRIPTEN_KEEPALIVE void zorelle_on_frame() {
   if (gHost) gHost->frame();
 }
@@ -142,7 +188,7 @@ EMSCRIPTEN_KEEPALIVE void zorelle_on_resize(int w, int h) {
 EMSCRIPTEN_KEEPALIVE void zorelle_on_visibility(int hidden) {
   if (gHost) gHost->visibility(hidden != 0);
 }
-EMSCRIPTEN_KEEPALIVE void zorelle_on_image_ready() {
+EMSCRIPTEN_KEEPALIVE void zorelle_on_asset_ready() {
   if (gHost) gHost->invalidate();
 }
 }

@@ -18,11 +18,16 @@ class Host {
   enum class Pointer { Down, Move, Up, Cancel };
   /// A pointer event at a point in canvas pixels.
   void pointer(Pointer what, double px, double py);
+  /// A key went down or up: a letter or digit by its lower-case character code, 13 Enter,
+  /// 32 Space, 27 Escape.
+  void key(bool down, int code);
+  /// The page lost the keyboard: keys held down count as released off their buttons.
+  void blur();
   void frame();
   void timer();
   void resize(int pixelW, int pixelH);
   void visibility(bool hidden);
-  /// Something drawn changed outside the game (an image finished decoding).
+  /// Something drawn changed outside the game (an image or a font arrived).
   void invalidate();
 
   /// The host the page's events go to (one a page).

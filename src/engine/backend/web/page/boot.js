@@ -37,14 +37,16 @@
     canvas: canvas,
     files: {},
     sounds: {},
-    familyOfFile: {},
-    fontFamilies: {},
+    fontFiles: {},    // the game's font names to their files
+    familyOfFile: {}, // font files to their @font-face families
+    faces: {},        // families to their FontFace
     framesDrawn: 0,
     audio: AudioContextClass ? new AudioContextClass() : null,
     unlocked: false,
     audioPaused: false,
     started: false,
     onFirstFrame: function() {
+      laterFonts.forEach(function(load) { load(); });
       canvas.classList.add('ready');
       loading.classList.add('done');
       document.documentElement.dataset.ready = 'true';
@@ -96,14 +98,25 @@
     return list.files;
   });
 
-  function loadFont(name, entry) {
-    var family = 'zorelle-' + name.replace(/^fonts\//, '').replace(/\.[a-z0-9]+$/i, '');
+  // The praise line's font is drawn only on the celebration screen and never measured for
+  // layout, so it may arrive after the title screen: the page's first bytes stay few.
+  var LATER_FONTS = ['fonts/CabinSketch-Bold.ttf'];
+  var laterFonts = [];
+
+  // Each font's family is known at once; its texts are drawn once its face reports loaded
+  // (document.fonts.check() says yes even for families no @font-face declares).
+  function fontFace(name, entry) {
+    var file = name.replace(/^fonts\//, '');
+    var family = 'zorelle-' + file.replace(/\.[a-z0-9]+$/i, '');
     var face = new FontFace(family, 'url(' + entry.url + ')');
     document.fonts.add(face);
-    // Wait for this face itself: document.fonts.check() says yes even for unknown families.
-    return face.load().then(function() {
-      page.familyOfFile[name.replace(/^fonts\//, '')] = family;
-    });
+    page.familyOfFile[file] = family;
+    page.faces[family] = face;
+    return function() {
+      return face.load().then(function() {
+        if (Module._zorelle_on_asset_ready) Module._zorelle_on_asset_ready();
+      });
+    };
   }
 
   function loadSound(entry) {
@@ -123,7 +136,11 @@
     var jobs = [];
     Object.keys(files).forEach(function(name) {
       var entry = files[name];
-      if (/^fonts\/.*\.(woff2?|ttf|otf)$/i.test(name)) jobs.push(loadFont(name, entry));
+      if (/^fonts\/.*\.(woff2?|ttf|otf)$/i.test(name)) {
+        var load = fontFace(name, entry);
+        if (LATER_FONTS.indexOf(name) >= 0) laterFonts.push(load);
+        else jobs.push(load());
+      }
       else if (/\.mp3$/.test(name) && page.audio.decodeAudioData) jobs.push(loadSound(entry));
     });
     jobs.push(get(files['questions.json'].url, 'arrayBuffer').then(function(bytes) {
@@ -201,7 +218,33 @@
   ['contextmenu', 'selectstart', 'dblclick', 'gesturestart', 'dragstart'].forEach(function(type) {
     document.addEventListener(type, function(e) { e.preventDefault(); });
   });
-  document.addEventListener('keydown', unlockAudio);
+  // Keys play as on the desktop: answers on 1-4 and A-D, lifelines on S, R, H, START and NEXT on
+  // Enter or Space, the dialogs' P, C, Y, N and Esc, M for sound. Shortcuts with Ctrl, Alt or
+  // Meta, and the function keys, stay the browser's.
+  function keyCode(e) {
+    if (e.ctrlKey || e.altKey || e.metaKey) return 0;
+    var digit = /^(?:Digit|Numpad)([0-9])$/.exec(e.code || '');
+    if (digit) return 48 + Number(digit[1]);  // by position, so no Shift is needed
+    if (e.key && e.key.length === 1 && /[a-z]/i.test(e.key)) return e.key.toLowerCase().charCodeAt(0);
+    if (e.key === 'Enter') return 13;
+    if (e.key === ' ' || e.key === 'Spacebar') return 32;
+    if (e.key === 'Escape' || e.key === 'Esc') return 27;
+    return 0;
+  }
+  function onKey(down) {
+    return function(e) {
+      var code = keyCode(e);
+      if (!code) return;
+      e.preventDefault();
+      if (down) unlockAudio();
+      if (Module._zorelle_on_key) Module._zorelle_on_key(down ? 1 : 0, code);
+    };
+  }
+  document.addEventListener('keydown', onKey(true));
+  document.addEventListener('keyup', onKey(false));
+  window.addEventListener('blur', function() {
+    if (Module._zorelle_on_blur) Module._zorelle_on_blur();
+  });
 
   // A rotation or a resize rescales the content area, as the desktop window does.
   function resized() {
