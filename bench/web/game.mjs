@@ -89,10 +89,12 @@ export function keptFrameQuads(page) {
       const o = i * 16;
       const [kind, x, y, w, h, alpha, r, g, b, a] = Array.from(c.subarray(o, o + 10));
       if (kind === 0) {
+        const file = c[o + 13] < 0 ? null : ZW.file(ZW.strings[c[o + 13]]);
+        if (!file) throw new Error('the kept frame draws an image the site does not serve');
         const tinted = c[o + 10] !== 0;
         quads.push({
           kind: 'image',
-          url: ZW.file(ZW.strings[c[o + 13]]).url,
+          url: file.url,
           x,
           y,
           w,
