@@ -505,8 +505,9 @@ var LibraryZorelle = {
     var c = ZW.channel(channel);
     if (!c.source) return;
     var now = ZW.page().audio.currentTime;
+    // From the channel's volume (what a play starts at), down to silence, then stopped.
     c.gain.gain.cancelScheduledValues(now);
-    c.gain.gain.setValueAtTime(c.gain.gain.value, now);
+    c.gain.gain.setValueAtTime(c.volume, now);
     c.gain.gain.linearRampToValueAtTime(0, now + ms / 1000);
     c.source.stop(now + ms / 1000);
   },
