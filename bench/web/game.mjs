@@ -1,0 +1,166 @@
+// What the figures read from and do to the game's page. The page's painter (ZW in zorelle.js,
+// a classic script, so its top-level names are the window's) keeps the last frame's commands;
+// these helpers read them, replay them and turn them into the plain pages' quads.
+import {board, sleep} from './phone.mjs';
+
+/// Throws unless the page's painter is reachable the way these helpers use it.
+export async function checkPainter(page) {
+  const ok = await page.evaluate(
+      () => typeof ZW === 'object' && typeof ZW.paint === 'function' && !!ZW.last && !!ZW.gl);
+  if (!ok) throw new Error('the page\'s painter (ZW.paint, ZW.last) is not reachable');
+}
+
+/// The title screen's images as the plain start-up page draws them: served address, pixel
+/// rectangle and opacity, in the game's order.
+export function titleQuads(page) {
+  return page.evaluate(() => {
+    const quads = [];
+    const c = ZW.last.cmds;
+    for (let i = 0; i < ZW.last.count; ++i) {
+      const o = i * 16;
+      if (c[o] !== 0) throw new Error('the title screen draws more than images');
+      quads.push({
+        url: ZW.file(ZW.strings[c[o + 13]]).url,
+        x: c[o + 1],
+        y: c[o + 2],
+        w: c[o + 3],
+        h: c[o + 4],
+        alpha: c[o + 5]
+      });
+    }
+    return quads;
+  });
+}
+
+/// Starts noting every frame the page paints (time, commands) and the time of each release.
+export function recordFrames(page) {
+  return page.evaluate(() => {
+    window.__frames = [];
+    window.__releases = [];
+    document.getElementById('screen').addEventListener('pointerup', () => {
+      window.__releases.push(performance.now());
+    }, true);
+    const paint = ZW.paint;
+    window.__unrecord = () => {
+      ZW.paint = paint;
+    };
+    ZW.paint = function(cmds, count, clip) {
+      window.__frames.push({t: performance.now(), cmds: cmds.slice(0, count * 16), count, clip});
+      return paint.apply(this, arguments);
+    };
+  });
+}
+
+/// Keeps, as window.__heavy, the first recorded frame drawn MS or more after the last release
+/// (the screen as it is at MS, up to one frame later); answers its offset and its number of
+/// commands, and stops recording.
+export function keepFrameAfterRelease(page, ms) {
+  return page.evaluate((ms) => {
+    window.__unrecord();
+    const at = window.__releases[window.__releases.length - 1] + ms;
+    const best = window.__frames.find((f) => f.t >= at);
+    if (!best) throw new Error(`no frame drawn ${ms} ms after the release`);
+    window.__heavy = best;
+    window.__frames = [];
+    return {offset: best.t - at + ms, count: best.count};
+  }, ms);
+}
+
+/// K frame times (ms) of the kept frame drawn again by the game's painter, each followed by a
+/// one-pixel read that waits for the drawing.
+export function timeKeptFrame(page, k) {
+  return page.evaluate((k) => {
+    const f = window.__heavy, gl = ZW.gl, pixel = new Uint8Array(4), times = [];
+    for (let i = 0; i < k; ++i) {
+      const t0 = performance.now();
+      ZW.paint(f.cmds, f.count, f.clip);
+      gl.readPixels(0, 0, 1, 1, gl.RGBA, gl.UNSIGNED_BYTE, pixel);
+      times.push(performance.now() - t0);
+    }
+    return times;
+  }, k);
+}
+
+/// The kept frame as the plain frame page's quads (see plain/frame.html), with how many of each.
+export function keptFrameQuads(page) {
+  return page.evaluate(() => {
+    const f = window.__heavy, c = f.cmds, quads = [], kinds = {image: 0, text: 0, rect: 0};
+    for (let i = 0; i < f.count; ++i) {
+      const o = i * 16;
+      const [kind, x, y, w, h, alpha, r, g, b, a] = Array.from(c.subarray(o, o + 10));
+      if (kind === 0) {
+        const file = c[o + 13] < 0 ? null : ZW.file(ZW.strings[c[o + 13]]);
+        if (!file) throw new Error('the kept frame draws an image the site does not serve');
+        const tinted = c[o + 10] !== 0;
+        quads.push({
+          kind: 'image',
+          url: file.url,
+          x,
+          y,
+          w,
+          h,
+          colour:
+              [(tinted ? r : 1) * alpha, (tinted ? g : 1) * alpha, (tinted ? b : 1) * alpha, alpha],
+          flipX: c[o + 11] !== 0,
+          flipY: c[o + 12] !== 0
+        });
+        ++kinds.image;
+      } else if (kind === 1) {
+        const t = ZW.text(c[o + 13], c[o + 14], c[o + 15], r, g, b);
+        if (!t.tex) continue;
+        quads.push({
+          kind: 'text',
+          text: ZW.strings[c[o + 13]],
+          points: c[o + 15],
+          rgb: [r, g, b].map((v) => Math.round(v * 255)).join(','),
+          x: Math.round(x - t.w / 2),
+          y: Math.round(y - t.h / 2),
+          w: t.w,
+          h: t.h,
+          alpha
+        });
+        ++kinds.text;
+      } else {
+        if (w <= 0 || h <= 0) continue;
+        const k = alpha * a;
+        quads.push({kind: 'rect', x, y, w, h, radius: c[o + 15], colour: [r * k, g * k, b * k, k]});
+        ++kinds.rect;
+      }
+    }
+    return {quads, kinds};
+  });
+}
+
+/// Plays from a question screen: answers question Q right and waits for the celebration's next
+/// button to be active (its slide takes 2 s). Throws if the game did not count the answer.
+export async function answerRight(page, b, q, levels) {
+  const before = levels.length;
+  await b.tap(b.right[q - 1]);
+  await sleep(2050);
+  if (levels.length !== before + 1 || levels[levels.length - 1] !== q) {
+    throw new Error(`question ${q}: no "level: ${q}" line after its right answer`);
+  }
+}
+
+/// Taps the celebration's next button and waits out the fade to the next question (500 ms); after
+/// question 50 it answers "No" on the final dialog, which starts the next round at question 1.
+export async function next(page, b, q) {
+  await b.tap(b.points.NEXT);
+  if (q === 50) {
+    await sleep(300);
+    await b.tap(b.points.NO);
+  }
+  await sleep(550);
+}
+
+/// The game's "level: N" lines, as they arrive.
+export function levelLines(page) {
+  const levels = [];
+  page.on('console', (m) => {
+    const hit = /^level: (\d+)$/.exec(m.text());
+    if (hit) levels.push(Number(hit[1]));
+  });
+  return levels;
+}
+
+export {board};
