@@ -106,7 +106,7 @@ var LibraryZorelle = {
         e.failed = true;
         return e;
       }
-      fetch(f.url)
+      e.done = fetch(f.url)
           .then(function(r) {
             if (!r.ok) throw new Error(r.status + ' ' + r.statusText);
             return r.blob();
@@ -400,11 +400,15 @@ var LibraryZorelle = {
   zorelle_prefetch_images: function(hiRes) {
     var files = ZW.page().files;
     var names = Object.keys(files).filter(function(n) { return /\.(png|jpg)$/.test(n); });
+    var loading = [];
     names.forEach(function(n) {
       var hi = /@2x\./.test(n);
       var base = n.replace('@2x.', '.');
       var wanted = hiRes ? (hi || !files[base.replace(/(\.[a-z]+)$/, '@2x$1')]) : !hi;
-      if (wanted) ZW.image('/assets/' + n);
+      if (wanted) loading.push(ZW.image('/assets/' + n).done);
+    });
+    Promise.all(loading).then(function() {
+      if (ZW.page().onPrefetched) ZW.page().onPrefetched();
     });
   },
 

@@ -46,17 +46,20 @@
     audioPaused: false,
     started: false,
     onFirstFrame: function() {
-      laterFonts.forEach(function(load) { load(); });
+      fontsLater = Promise.all(laterFonts.map(function(load) { return load(); }));
       canvas.classList.add('ready');
       loading.classList.add('done');
       document.documentElement.dataset.ready = 'true';
-      // Cache the whole site for offline play once the title screen is up, so the first visit
-      // is not slowed down by it.
-      if ('serviceWorker' in navigator) {
+    },
+    // Every image this screen uses has arrived: now cache the whole site for offline play, so
+    // the first visit is neither slowed down by it nor fetches a file twice.
+    onPrefetched: function() {
+      fontsLater.catch(function() {}).then(function() {
+        if (!('serviceWorker' in navigator)) return;
         navigator.serviceWorker.register('sw.js').catch(function(e) {
           console.warn('zorelle: no offline play: ' + e.message);
         });
-      }
+      });
     },
     // Sound is suspended while the page is hidden, and until the first touch allows it.
     setAudioPaused: function(paused) {
@@ -102,6 +105,7 @@
   // layout, so it may arrive after the title screen: the page's first bytes stay few.
   var LATER_FONTS = ['fonts/CabinSketch-Bold.ttf'];
   var laterFonts = [];
+  var fontsLater = Promise.resolve();
 
   // Each font's family is known at once; its texts are drawn once its face reports loaded
   // (document.fonts.check() says yes even for families no @font-face declares).
