@@ -53,6 +53,14 @@ function withTimeout(promise, ms) {
   ]).finally(() => clearTimeout(timer));
 }
 
+// One line for a failure; an assertion's own message spreads a diff over many.
+function describe(e) {
+  if (!(e instanceof Error)) return String(e);
+  const first = e.message.split('\n')[0];
+  if (!('actual' in e) || !('expected' in e)) return first;
+  return `${first}: got ${JSON.stringify(e.actual)}, wanted ${JSON.stringify(e.expected)}`;
+}
+
 async function runOne(test) {
   const t = new TestContext({browser, url: server.url, name: test.name});
   const begun = Date.now();
@@ -61,7 +69,7 @@ async function runOne(test) {
     await withTimeout(test.run(t), test.timeout || 60000);
     if (t.errors.length) failure = `errors on the page: ${t.errors.join(' | ')}`;
   } catch (e) {
-    failure = (e && e.message || String(e)).split('\n')[0];
+    failure = describe(e);
     if (t.errors.length) failure += ` (and errors on the page: ${t.errors.join(' | ')})`;
   }
   for (const w of t.warnings) {

@@ -70,3 +70,25 @@ export function changed(a, b, x0, y0, w, h, over = 48) {
   }
   return far / n;
 }
+
+/// The largest difference of mean colour over the size x size blocks of two pictures of one size
+/// (0 to 255, the largest channel's), and the block's top left corner in pixels. Edges drawn a
+/// little differently average out over a block; a thing missing or moved does not.
+export function blockDifference(a, b, size = 32) {
+  let worst = {value: 0, x: 0, y: 0};
+  for (let by = 0; by + size <= a.height; by += size) {
+    for (let bx = 0; bx + size <= a.width; bx += size) {
+      const sum = [0, 0, 0];
+      for (let y = by; y < by + size; y++) {
+        for (let i = (y * a.width + bx) * 4, end = i + size * 4; i < end; i += 4) {
+          sum[0] += a.data[i] - b.data[i];
+          sum[1] += a.data[i + 1] - b.data[i + 1];
+          sum[2] += a.data[i + 2] - b.data[i + 2];
+        }
+      }
+      const value = Math.max(...sum.map(Math.abs)) / (size * size);
+      if (value > worst.value) worst = {value, x: bx, y: by};
+    }
+  }
+  return worst;
+}
