@@ -9,11 +9,13 @@
 // once (default 4).
 import {existsSync} from 'node:fs';
 import {chromium} from 'playwright-core';
+
 import {startServer} from '../../tools/web/serve.mjs';
+
 import {TestContext} from './lib/harness.mjs';
 import {CHROMIUM, SITE} from './lib/paths.mjs';
 
-const SUITES = ['play', 'lifelines', 'storage', 'offline', 'touch', 'screens'];
+const SUITES = ['play', 'round', 'lifelines', 'storage', 'offline', 'touch', 'screens'];
 
 const tests = [];
 for (const suite of SUITES) {
@@ -21,7 +23,8 @@ for (const suite of SUITES) {
   tests.push(...list);
 }
 const parts = process.argv.slice(2);
-const chosen = tests.filter((t) => !parts.length || parts.some((p) => t.name.includes(p)))
+const chosen = tests
+                   .filter((t) => !parts.length || parts.some((p) => t.name.includes(p)))
                    // The longest first, so that it runs beside all the others.
                    .sort((a, b) => (b.timeout || 0) - (a.timeout || 0));
 const jobs = Math.max(1, Number(process.env.WEB_TEST_JOBS) || 4);
@@ -45,12 +48,14 @@ let passed = 0, failed = 0;
 
 function withTimeout(promise, ms) {
   let timer;
-  return Promise.race([
-    promise,
-    new Promise((_, reject) => {
-      timer = setTimeout(() => reject(new Error(`timed out after ${ms / 1000} s`)), ms);
-    }),
-  ]).finally(() => clearTimeout(timer));
+  return Promise
+      .race([
+        promise,
+        new Promise((_, reject) => {
+          timer = setTimeout(() => reject(new Error(`timed out after ${ms / 1000} s`)), ms);
+        }),
+      ])
+      .finally(() => clearTimeout(timer));
 }
 
 // One line for a failure; an assertion's own message spreads a diff over many.
@@ -81,8 +86,9 @@ async function runOne(test) {
   if (failure) {
     const pictures = await t.saveFailure().catch(() => []);
     failed++;
-    console.log(`FAIL ${test.name} (${secs} s): ${failure}` +
-                (pictures.length ? ` [saved ${pictures.join(', ')}]` : ''));
+    console.log(
+        `FAIL ${test.name} (${secs} s): ${failure}` +
+        (pictures.length ? ` [saved ${pictures.join(', ')}]` : ''));
   } else {
     passed++;
     console.log(`ok ${test.name} (${secs} s)`);

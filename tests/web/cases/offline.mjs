@@ -1,6 +1,7 @@
 // Offline play after the first visit, from the service worker's cache.
 import assert from 'node:assert/strict';
 import {readFileSync} from 'node:fs';
+
 import {bank} from '../lib/layout.mjs';
 import {SITE} from '../lib/paths.mjs';
 
@@ -30,15 +31,19 @@ export default [
       g.page.on('requestfailed', (r) => failed.push(r.url()));
       await context.setOffline(true);
       const m = await g.reload();
-      await g.expectLines(m, ['Skips: 5', 'Removes: 5', 'Hints: 5',
-                              'trace: advert init "vungle" "123456789"', 'trace: scene start none']);
+      await g.expectLines(m, [
+        'Skips: 5', 'Removes: 5', 'Hints: 5', 'trace: advert init "vungle" "123456789"',
+        'trace: scene start none'
+      ]);
       const controlled = await g.page.evaluate(() => navigator.serviceWorker.controller !== null);
       assert.ok(controlled, 'the reloaded page is served by the service worker');
       const from = g.mark();
       await g.start();
       await g.tap(`ANSWER${bank[1].right}`);
-      await g.expectLines(from, ['trace: sound click', 'trace: scene ques1 fade 200',
-                                 'trace: sound click', 'trace: scene next none', 'level: 1']);
+      await g.expectLines(from, [
+        'trace: sound click', 'trace: scene ques1 fade 200', 'trace: sound click',
+        'trace: scene next none', 'level: 1'
+      ]);
       assert.deepEqual(failed, [], 'requests that failed offline');
     },
   },

@@ -1,5 +1,6 @@
 // The title screen, question 1, the celebration and NEXT, by touch.
 import assert from 'node:assert/strict';
+
 import {sleep} from '../lib/game.mjs';
 import {meanColour} from '../lib/images.mjs';
 import {bank} from '../lib/layout.mjs';
@@ -20,7 +21,9 @@ export const FIRST_START = [
 ];
 
 /// An answer button's face in content units, left of its text: [x, y, w, h].
-const answerFace = (g, k) => [g.screen.area.width / 2 - 340, g.screen.area.height - 750 + 150 * (k - 1) + 20, 40, 60];
+const answerFace =
+    (g,
+     k) => [g.screen.area.width / 2 - 340, g.screen.area.height - 750 + 150 * (k - 1) + 20, 40, 60];
 /// The area of the prompt, which the wrong answer's shade darkens.
 const promptArea = (g) => [100, g.screen.area.height / 6 - 60, 600, 120];
 
@@ -32,17 +35,20 @@ export default [
     async run(t) {
       const g = await t.game();
       await g.expectLines(0, FIRST_START);
-      const page = await g.page.evaluate(() => ({
-        loading: getComputedStyle(document.getElementById('loading')).display,
-        canvas: getComputedStyle(document.getElementById('screen')).visibility,
-        frames: Module.zorelle.framesDrawn,
-      }));
-      assert.deepEqual([page.loading, page.canvas], ['none', 'visible'], 'loading state and canvas');
+      const page = await g.page.evaluate(
+          () => ({
+            loading: getComputedStyle(document.getElementById('loading')).display,
+            canvas: getComputedStyle(document.getElementById('screen')).visibility,
+            frames: Module.zorelle.framesDrawn,
+          }));
+      assert.deepEqual(
+          [page.loading, page.canvas], ['none', 'visible'], 'loading state and canvas');
       assert.ok(page.frames >= 1, 'frames drawn by the ready flag');
       assert.deepEqual([g.screen.w, g.screen.h, g.screen.cssW], [1170, 2532, 390], 'canvas size');
       assert.deepEqual([g.screen.area.width, g.screen.area.height], [800, 1732], 'content area');
-      assert.deepEqual(await g.boxes(),
-                       {skips: '{"skips":5}\n', removes: '{"removes":5}\n', hints: '{"hints":5}\n'});
+      assert.deepEqual(
+          await g.boxes(),
+          {skips: '{"skips":5}\n', removes: '{"removes":5}\n', hints: '{"hints":5}\n'});
       const settled = await g.settle();
       await sleep(1000);
       assert.equal(await g.frames(), settled, 'frames drawn on the settled title in 1 s');
@@ -62,7 +68,7 @@ export default [
       await g.tap(`ANSWER${wrong}`);
       await g.expectLines(m, ['trace: sound click']);
       await g.settle();
-      const covered = await g.picture();
+      const covered = await g.picture('question1-wrong');
       // The pressed answer turns red (green and blue gone) and the shade darkens the prompt.
       const face = meanColour(covered, ...g.px(answerFace(g, wrong)));
       assert.ok(face[0] > 4 * Math.max(face[1], face[2]), `wrong answer's face not red: ${face}`);
@@ -79,7 +85,8 @@ export default [
       await g.expectLines(m, ['trace: sound click', 'trace: store removes removes 4']);
       await g.settle();
       const lifted = brightness(meanColour(await g.picture(), ...g.px(promptArea(g))));
-      assert.ok(Math.abs(lifted - lit) < 8, `prompt after the cover lifted: ${lifted} against ${lit}`);
+      assert.ok(
+          Math.abs(lifted - lit) < 8, `prompt after the cover lifted: ${lifted} against ${lit}`);
 
       m = g.mark();
       await g.tap(`ANSWER${right}`);
@@ -96,16 +103,26 @@ export default [
       await g.tap(`ANSWER${bank[1].right}`);
       m = await g.expectLines(m, ['trace: sound click', 'trace: scene next none', 'level: 1']);
       await g.expectLines(m, ['trace: sound cheers channel 16'], {timeout: 1000});
-      // At 1.7 s NEXT has slid under its point but answers nothing yet.
+      // At 1.7 s NEXT has slid under its point but answers nothing yet. On a busy machine the
+      // touch may reach the game later than that: what counts is that no click comes before 2 s
+      // of the page's own time.
       const began = g.lines.findLast((l) => l.text === 'trace: scene next none').at;
       await sleep(began + 1700 - Date.now());
       m = g.mark();
       await g.tap('NEXT');
-      await g.quiet(m, 200, 'NEXT before 2 s');
-
-      m = g.mark();
-      await g.next(2);
-      await g.expectLines(m, ['trace: sound click', 'trace: scene ques2 fade 500']);
+      await sleep(200);
+      const early = g.lines.slice(m).find((l) => l.text === 'trace: sound click');
+      if (early) {
+        assert.ok(
+            early.at - began >= 2000, `NEXT answered ${early.at - began} ms into the celebration`);
+        await g.expectLines(m, ['trace: sound click', 'trace: scene ques2 fade 500']);
+        await sleep(600);
+      } else {
+        assert.deepEqual(g.since(m), [], 'NEXT before 2 s');
+        m = g.mark();
+        await g.next(2);
+        await g.expectLines(m, ['trace: sound click', 'trace: scene ques2 fade 500']);
+      }
       m = g.mark();
       await g.tap(`ANSWER${bank[2].right}`);
       await g.expectLines(m, ['trace: sound click', 'trace: scene next none', 'level: 2']);

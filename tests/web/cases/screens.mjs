@@ -5,6 +5,7 @@
 import assert from 'node:assert/strict';
 import {mkdir, writeFile} from 'node:fs/promises';
 import path from 'node:path';
+
 import {runDesktop} from '../lib/desktop.mjs';
 import {sleep} from '../lib/game.mjs';
 import {blockDifference, decode, difference, encode} from '../lib/images.mjs';
@@ -20,9 +21,9 @@ const SEED = 7;
 // with another praise line: 2.8, 1.0%, block 50; the celebration 1.1 s early: 4.3, 2.5%, block
 // 165). The whole-picture figures allow for edges drawn differently everywhere; the block figure
 // is what tells a missing, moved or different thing, so it sits between the two.
-const MAX_MEAN = 4;        // mean absolute difference per channel, 0..255
-const MAX_SHARE = 0.02;    // share of pixels with a channel more than 48 apart
-const MAX_BLOCK = 25;      // largest difference of a 32x32 block's mean colour, 0..255
+const MAX_MEAN = 4;      // mean absolute difference per channel, 0..255
+const MAX_SHARE = 0.02;  // share of pixels with a channel more than 48 apart
+const MAX_BLOCK = 25;    // largest difference of a 32x32 block's mean colour, 0..255
 
 let desktopShots = null;
 /// The desktop's three screens, made once per run.
@@ -33,13 +34,21 @@ function desktop() {
     const at = (name) => p[name].join(' ');
     // The same moments as below: the title settled, question 1 after its 200 ms fade, the
     // celebration after every animation (the last, NEXT sliding in, ends at 2 s).
-    const script = [
-      'wait 500', 'shot @DIR@/title.png',
-      `tap ${at('START')}`, 'wait 1000', 'shot @DIR@/ques1.png',
-      `tap ${at(`ANSWER${bank[1].right}`)}`, 'wait 3000', 'shot @DIR@/next.png',
-    ].join('\n') + '\n';
+    const script =
+        [
+          'wait 500',
+          'shot @DIR@/title.png',
+          `tap ${at('START')}`,
+          'wait 1000',
+          'shot @DIR@/ques1.png',
+          `tap ${at(`ANSWER${bank[1].right}`)}`,
+          'wait 3000',
+          'shot @DIR@/next.png',
+        ].join('\n') +
+        '\n';
     const run = await runDesktop({
-      args: ['--size', SIZE.join('x'), '--seed', String(SEED)], script,
+      args: ['--size', SIZE.join('x'), '--seed', String(SEED)],
+      script,
       shots: ['title.png', 'ques1.png', 'next.png'],
     });
     return run.pictures;
@@ -59,11 +68,14 @@ async function compare(name, web) {
   const d = difference(shot, ref);
   const block = blockDifference(shot, ref);
   await writeFile(path.join(dir, `${name}-difference.png`), encode(d.map));
-  const figures = `mean ${d.mean.toFixed(2)}, ${(d.share * 100).toFixed(2)}% of pixels far apart, ` +
-                  `worst block ${block.value.toFixed(1)} at ${block.x},${block.y}`;
+  const figures =
+      `mean ${d.mean.toFixed(2)}, ${(d.share * 100).toFixed(2)}% of pixels far apart, ` +
+      `worst block ${block.value.toFixed(1)} at ${block.x},${block.y}`;
   await writeFile(path.join(dir, `${name}.txt`), figures + '\n');
-  assert.ok(d.mean <= MAX_MEAN && d.share <= MAX_SHARE && block.value <= MAX_BLOCK,
-            `${name} against the desktop: ${figures} (allowed ${MAX_MEAN}, ${MAX_SHARE * 100}%, ${MAX_BLOCK})`);
+  assert.ok(
+      d.mean <= MAX_MEAN && d.share <= MAX_SHARE && block.value <= MAX_BLOCK,
+      `${name} against the desktop: ${figures} (allowed ${MAX_MEAN}, ${MAX_SHARE * 100}%, ${
+          MAX_BLOCK})`);
   // Not the same bytes by accident: the two are drawn by different code.
   assert.ok(d.mean > 0, `${name}: identical to the desktop's, so nothing was compared`);
   return figures;

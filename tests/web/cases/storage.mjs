@@ -4,6 +4,7 @@ import assert from 'node:assert/strict';
 import {mkdtemp, rm} from 'node:fs/promises';
 import os from 'node:os';
 import path from 'node:path';
+
 import {runDesktop} from '../lib/desktop.mjs';
 
 const START_TAIL = ['trace: advert init "vungle" "123456789"', 'trace: scene start none'];
@@ -20,18 +21,29 @@ function startLines(counts) {
 
 /// Boxes as they stand before a reload, and the counts the game must read from them.
 const BAD_BOXES = [
-  {boxes: {skips: '{"skips":"x"}', removes: '{"removes":6}', hints: 'not json'},
-   reads: {skips: null, removes: null, hints: null}},
-  {boxes: {skips: '{"skips":-1}', removes: '{"removes":"3"}', hints: ''},
-   reads: {skips: null, removes: null, hints: null}},
-  {boxes: {skips: 'null', removes: '[3]', hints: '{"hints":null}'},
-   reads: {skips: null, removes: null, hints: null}},
+  {
+    boxes: {skips: '{"skips":"x"}', removes: '{"removes":6}', hints: 'not json'},
+    reads: {skips: null, removes: null, hints: null}
+  },
+  {
+    boxes: {skips: '{"skips":-1}', removes: '{"removes":"3"}', hints: ''},
+    reads: {skips: null, removes: null, hints: null}
+  },
+  {
+    boxes: {skips: 'null', removes: '[3]', hints: '{"hints":null}'},
+    reads: {skips: null, removes: null, hints: null}
+  },
   // A box holding another box's key: its own is absent (the other key is kept, as on the desktop).
-  {boxes: {skips: '{"skips":2}', removes: '{"skips":3}', hints: '{"hints":4,"skips":1}'},
-   reads: {skips: 2, removes: null, hints: 4}},
+  {
+    boxes: {skips: '{"skips":2}', removes: '{"skips":3}', hints: '{"hints":4,"skips":1}'},
+    reads: {skips: 2, removes: null, hints: 4}
+  },
   // Good boxes beside a bad one: 0 is a count, the newline is not needed; over 4 KB is not a box.
-  {boxes: {skips: '{"skips":0}', removes: `{"removes":3}${' '.repeat(5000)}`, hints: '{"hints":2}'},
-   reads: {skips: 0, removes: null, hints: 2}},
+  {
+    boxes:
+        {skips: '{"skips":0}', removes: `{"removes":3}${' '.repeat(5000)}`, hints: '{"hints":2}'},
+    reads: {skips: 0, removes: null, hints: 2}
+  },
 ];
 
 export default [
@@ -47,8 +59,10 @@ export default [
       m = g.mark();
       await g.tap('REMOVE');
       await g.tap('HINT');
-      await g.expectLines(m, ['trace: sound click', 'trace: store removes removes 4',
-                              'trace: sound click', 'trace: store hints hints 4']);
+      await g.expectLines(m, [
+        'trace: sound click', 'trace: store removes removes 4', 'trace: sound click',
+        'trace: store hints hints 4'
+      ]);
       m = await g.reload();
       await g.expectLines(m, startLines({skips: 4, removes: 4, hints: 4}));
     },
@@ -64,8 +78,9 @@ export default [
         await g.start();
         const m = g.mark();
         await g.tap('SKIP');
-        await g.expectLines(m, ['trace: sound click', 'trace: store skips skips 4',
-                                'trace: scene next none', 'level: 1']);
+        await g.expectLines(m, [
+          'trace: sound click', 'trace: store skips skips 4', 'trace: scene next none', 'level: 1'
+        ]);
         await t.close(context);
 
         context = await t.persistent(dir);
@@ -82,21 +97,28 @@ export default [
     async run(t) {
       const g = await t.game();
       for (const {boxes, reads} of BAD_BOXES) {
-        const files = Object.fromEntries(Object.entries(boxes).map(([b, text]) => [`${b}.json`, text]));
+        const files =
+            Object.fromEntries(Object.entries(boxes).map(([b, text]) => [`${b}.json`, text]));
         const desktop = await runDesktop({args: ['--trace'], files});
         await g.page.evaluate((b) => {
-          for (const [name, text] of Object.entries(b)) localStorage.setItem('zorelle-trivia/' + name, text);
+          for (const [name, text] of Object.entries(b))
+            localStorage.setItem('zorelle-trivia/' + name, text);
         }, boxes);
         const m = await g.reload();
         await g.waitLine('trace: scene start none', {from: m});
         const what = JSON.stringify(boxes).slice(0, 90);
-        assert.deepEqual(g.since(m), desktop.lines, `start-up lines after ${what}, against the desktop's`);
+        assert.deepEqual(
+            g.since(m), desktop.lines, `start-up lines after ${what}, against the desktop's`);
         for (const [box, label] of BOXES) {
-          assert.ok(desktop.lines.includes(`${label}: ${reads[box] ?? 'none'}`), `${label} read from ${what}`);
+          assert.ok(
+              desktop.lines.includes(`${label}: ${reads[box] ?? 'none'}`),
+              `${label} read from ${what}`);
         }
         const stored = await g.boxes();
         for (const [box] of BOXES) {
-          assert.equal(stored[box], desktop.files[`${box}.json`], `${box} box after ${what}, against the desktop's`);
+          assert.equal(
+              stored[box], desktop.files[`${box}.json`],
+              `${box} box after ${what}, against the desktop's`);
         }
       }
     },

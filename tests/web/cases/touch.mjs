@@ -1,12 +1,14 @@
 // Swipes and pinches: the page never scrolls or zooms, and a finger that moves is still one press.
 import assert from 'node:assert/strict';
+
 import {sleep} from '../lib/game.mjs';
 import {bank} from '../lib/layout.mjs';
 
 /// Touch gestures through the DevTools protocol (Playwright's touchscreen only taps): each
 /// finger moves from its start to its end point, in CSS pixels, over `steps` moves 16 ms apart.
 async function gesture(cdp, fingers, steps = 12) {
-  const at = (s) => fingers.map(([[x0, y0], [x1, y1]], id) => ({x: x0 + (x1 - x0) * s, y: y0 + (y1 - y0) * s, id}));
+  const at = (s) => fingers.map(
+      ([[x0, y0], [x1, y1]], id) => ({x: x0 + (x1 - x0) * s, y: y0 + (y1 - y0) * s, id}));
   await cdp.send('Input.dispatchTouchEvent', {type: 'touchStart', touchPoints: at(0)});
   for (let i = 1; i <= steps; i++) {
     await sleep(16);
@@ -17,15 +19,27 @@ async function gesture(cdp, fingers, steps = 12) {
 
 async function offsets(page) {
   return page.evaluate(() => ({
-    scrollX, scrollY,
-    scrollTop: document.scrollingElement.scrollTop,
-    offsetLeft: visualViewport.offsetLeft, offsetTop: visualViewport.offsetTop,
-    pageLeft: visualViewport.pageLeft, pageTop: visualViewport.pageTop,
-    scale: visualViewport.scale,
-  }));
+                         scrollX,
+                         scrollY,
+                         scrollTop: document.scrollingElement.scrollTop,
+                         offsetLeft: visualViewport.offsetLeft,
+                         offsetTop: visualViewport.offsetTop,
+                         pageLeft: visualViewport.pageLeft,
+                         pageTop: visualViewport.pageTop,
+                         scale: visualViewport.scale,
+                       }));
 }
 
-const STILL = {scrollX: 0, scrollY: 0, scrollTop: 0, offsetLeft: 0, offsetTop: 0, pageLeft: 0, pageTop: 0, scale: 1};
+const STILL = {
+  scrollX: 0,
+  scrollY: 0,
+  scrollTop: 0,
+  offsetLeft: 0,
+  offsetTop: 0,
+  pageLeft: 0,
+  pageTop: 0,
+  scale: 1
+};
 const clicks = (lines) => lines.filter((l) => l === 'trace: sound click').length;
 
 export default [
@@ -50,7 +64,9 @@ export default [
         const got = g.since(m);
         assert.ok(clicks(got) <= 1, `presses for a swipe ${what}: ${JSON.stringify(got)}`);
         // The release was off START: no game starts, and nothing reloaded the page.
-        assert.ok(!got.some((l) => /^trace: scene|^Skips:/.test(l)), `lines for a swipe ${what}: ${JSON.stringify(got)}`);
+        assert.ok(
+            !got.some((l) => /^trace: scene|^Skips:/.test(l)),
+            `lines for a swipe ${what}: ${JSON.stringify(got)}`);
       }
 
       // On question 1: a finger down on a wrong answer and slid off it presses it once and

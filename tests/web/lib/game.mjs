@@ -2,8 +2,12 @@
 // in content units, and waits on what the game says or draws. The page is only ever read
 // through evaluate; every input is a real touch.
 import assert from 'node:assert/strict';
+import {mkdir, writeFile} from 'node:fs/promises';
+import path from 'node:path';
+
 import {decode} from './images.mjs';
 import {contentArea, points} from './layout.mjs';
+import {OUTPUT} from './paths.mjs';
 
 /// The phone every test plays on.
 export const PHONE = {
@@ -29,7 +33,8 @@ export class Game {
       const type = m.type(), text = m.text();
       if (type === 'error') sink.errors.push(`console error: ${text}`);
       if (type === 'warning') sink.warnings.push(text);
-      this.lines.push({type, text, at: Date.now()});
+      // When the page printed it, which can be well before it reaches us on a busy machine.
+      this.lines.push({type, text, at: m.timestamp()});
       for (const w of this.waiters) w();
     });
     page.on('pageerror', (e) => sink.errors.push(`page error: ${e.message}`));
@@ -50,8 +55,8 @@ export class Game {
   }
 
   async ready() {
-    await this.page.waitForFunction(() => document.documentElement.dataset.ready === 'true',
-                                    null, {timeout: 20000});
+    await this.page.waitForFunction(
+        () => document.documentElement.dataset.ready === 'true', null, {timeout: 20000});
     const s = await this.page.evaluate(() => {
       const c = document.getElementById('screen');
       const r = c.getBoundingClientRect();
@@ -66,7 +71,9 @@ export class Game {
     const [x, y] = typeof at === 'string' ? this.points[at] : at;
     const {left, top, cssW, w, area} = this.screen;
     const dpr = w / cssW;
-    return [left + (area.offsetX + x * area.scale) / dpr, top + (area.offsetY + y * area.scale) / dpr];
+    return [
+      left + (area.offsetX + x * area.scale) / dpr, top + (area.offsetY + y * area.scale) / dpr
+    ];
   }
 
   /// One real tap at a named button or a content point.
@@ -76,14 +83,10 @@ export class Game {
   }
 
   /// The index the next console line will get.
-  mark() {
-    return this.lines.length;
-  }
+  mark() { return this.lines.length; }
 
   /// The texts of the console lines from a mark on (logs only: the game's own lines).
-  since(from) {
-    return this.lines.slice(from).filter((l) => l.type === 'log').map((l) => l.text);
-  }
+  since(from) { return this.lines.slice(from).filter((l) => l.type === 'log').map((l) => l.text); }
 
   /// Waits for a log line equal to text (or matching a RegExp) at or after from; returns the
   /// index just after it, so that waits can be chained in order.
@@ -105,8 +108,9 @@ export class Game {
       };
       const timer = setTimeout(() => {
         this.waiters.delete(check);
-        reject(new Error(`no console line ${want} within ${timeout} ms; lines since: ` +
-                         JSON.stringify(this.since(from))));
+        reject(new Error(
+            `no console line ${want} within ${timeout} ms; lines since: ` +
+            JSON.stringify(this.since(from))));
       }, timeout);
       this.waiters.add(check);
       check();
@@ -132,7 +136,8 @@ export class Game {
   }
 
   frames() {
-    return this.page.evaluate(() => window.Module && Module.zorelle ? Module.zorelle.framesDrawn : 0);
+    return this.page.evaluate(
+        () => window.Module && Module.zorelle ? Module.zorelle.framesDrawn : 0);
   }
 
   /// Waits for the last of want, then asserts that the log lines from the mark up to it are
@@ -150,23 +155,32 @@ export class Game {
     assert.deepEqual(this.since(from), [], `${what}: lines printed`);
   }
 
-  /// A picture of the page, decoded (device pixels).
-  async picture() {
-    return decode(await this.page.screenshot());
+  /// A picture of the page, decoded (device pixels); with a name, also kept as
+  /// build-web/test-output/moments/NAME.png for a person to look at.
+  async picture(name) {
+    const bytes = await this.page.screenshot();
+    if (name) {
+      await mkdir(path.join(OUTPUT, 'moments'), {recursive: true});
+      await writeFile(path.join(OUTPUT, 'moments', `${name}.png`), bytes);
+    }
+    return decode(bytes);
   }
 
   /// A rectangle in content units [x, y, w, h] as device pixels of picture().
   px([x, y, w, h]) {
     const {left, top, cssW, w: pw, area} = this.screen;
     const dpr = pw / cssW;
-    return [left * dpr + area.offsetX + x * area.scale, top * dpr + area.offsetY + y * area.scale,
-            w * area.scale, h * area.scale];
+    return [
+      left * dpr + area.offsetX + x * area.scale, top * dpr + area.offsetY + y * area.scale,
+      w * area.scale, h * area.scale
+    ];
   }
 
   /// The three lifeline boxes as localStorage holds them.
   boxes() {
-    return this.page.evaluate(() => Object.fromEntries(
-        ['skips', 'removes', 'hints'].map((b) => [b, localStorage.getItem('zorelle-trivia/' + b)])));
+    return this.page.evaluate(() => Object.fromEntries([
+      'skips', 'removes', 'hints'
+    ].map((b) => [b, localStorage.getItem('zorelle-trivia/' + b)])));
   }
 
   /// From the title: START, then question 1 faded in and settled. Returns the mark after it.
@@ -177,9 +191,9 @@ export class Game {
     return i;
   }
 
-  /// On a celebration: waits until NEXT is live (2 s after the celebration began, by the time its
-  /// scene line came), taps it and waits for question q to fade in. Returns the mark after the
-  /// scene line.
+  /// On a celebration: waits until NEXT is live (2 s after the celebration began, by the time the
+  /// page printed its scene line), taps it and waits for question q to fade in. Returns the mark
+  /// after the scene line.
   async next(q) {
     const began = this.lines.findLast((l) => l.text === 'trace: scene next none');
     if (!began) throw new Error('NEXT asked for with no celebration begun');
@@ -188,7 +202,8 @@ export class Game {
     const from = this.mark();
     await this.tap('NEXT');
     const i = await this.waitLine(`trace: scene ques${q} fade 500`, {from});
-    await sleep(600);
+    // Touches during the fade are ignored.
+    await sleep(this.lines[i - 1].at + 600 - Date.now());
     return i;
   }
 }

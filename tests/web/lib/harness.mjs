@@ -4,6 +4,7 @@
 import {mkdir, writeFile} from 'node:fs/promises';
 import path from 'node:path';
 import {chromium} from 'playwright-core';
+
 import {Game, PHONE, QUERY} from './game.mjs';
 import {CHROMIUM, OUTPUT} from './paths.mjs';
 
@@ -27,8 +28,8 @@ export class TestContext {
 
   /// A phone browser on a profile folder that outlives it (close it with close()).
   async persistent(userDataDir) {
-    const context = await chromium.launchPersistentContext(
-        userDataDir, {...PHONE, executablePath: CHROMIUM});
+    const context =
+        await chromium.launchPersistentContext(userDataDir, {...PHONE, executablePath: CHROMIUM});
     this.contexts.add(context);
     return context;
   }
@@ -64,7 +65,8 @@ export class TestContext {
     for (const game of this.games) {
       n++;
       const base = path.join(OUTPUT, `${slug}-${n}`);
-      await writeFile(`${base}.log`, game.lines.map((l) => `${l.type}: ${l.text}`).join('\n') + '\n');
+      await writeFile(
+          `${base}.log`, game.lines.map((l) => `${l.type}: ${l.text}`).join('\n') + '\n');
       if (game.page.isClosed()) continue;
       try {
         await game.page.screenshot({path: `${base}.png`, timeout: 5000});

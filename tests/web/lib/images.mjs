@@ -62,8 +62,9 @@ export function changed(a, b, x0, y0, w, h, over = 48) {
     for (let x = Math.round(x0); x < Math.round(x0 + w); x++) {
       const i = (y * a.width + x) * 4;
       n++;
-      if (Math.max(Math.abs(a.data[i] - b.data[i]), Math.abs(a.data[i + 1] - b.data[i + 1]),
-                   Math.abs(a.data[i + 2] - b.data[i + 2])) > over) {
+      if (Math.max(
+              Math.abs(a.data[i] - b.data[i]), Math.abs(a.data[i + 1] - b.data[i + 1]),
+              Math.abs(a.data[i + 2] - b.data[i + 2])) > over) {
         far++;
       }
     }

@@ -1,6 +1,7 @@
 // Where the game's buttons are, in content units, and how a content point maps to the CSS pixels
 // a finger touches. The points follow tools/e2e/layout.cmake, written for any content height.
 import {readFileSync} from 'node:fs';
+
 import {REPO} from './paths.mjs';
 
 /// The content area for a screen of w x h pixels: the rule of src/app/config.cpp.
@@ -9,7 +10,13 @@ export function contentArea(w, h) {
   const width = r > 1.5 ? 800 : Math.ceil(1200 / r);
   const height = r < 1.5 ? 1200 : Math.ceil(800 * r);
   const scale = Math.min(w / width, h / height);
-  return {width, height, scale, offsetX: (w - width * scale) / 2, offsetY: (h - height * scale) / 2};
+  return {
+    width,
+    height,
+    scale,
+    offsetX: (w - width * scale) / 2,
+    offsetY: (h - height * scale) / 2
+  };
 }
 
 /// The named buttons' centres for a content area of W x H units.
@@ -36,7 +43,8 @@ export const bank = (() => {
   const byNumber = [];
   for (const e of entries) {
     const wrong = [1, 2, 3, 4].find((k) => k !== e.rightAnswer && k !== e.removedAnswer);
-    byNumber[e.number] = {right: e.rightAnswer, wrong, removed: e.removedAnswer, hintOffset: e.hintOffset};
+    byNumber[e.number] =
+        {right: e.rightAnswer, wrong, removed: e.removedAnswer, hintOffset: e.hintOffset};
   }
   return byNumber;
 })();
