@@ -18,9 +18,14 @@ import {CHROMIUM, SITE} from './lib/paths.mjs';
 const SUITES = ['play', 'round', 'lifelines', 'storage', 'offline', 'touch', 'screens'];
 
 const tests = [];
+const broken = [];
 for (const suite of SUITES) {
-  const {default: list} = await import(`./cases/${suite}.mjs`);
-  tests.push(...list);
+  try {
+    const {default: list} = await import(`./cases/${suite}.mjs`);
+    tests.push(...list);
+  } catch (e) {
+    broken.push(`FAIL cases/${suite}.mjs: ${e.message.split('\n')[0]}`);
+  }
 }
 const parts = process.argv.slice(2);
 const chosen = tests
@@ -34,6 +39,11 @@ function closing(passed, failed) {
   process.exitCode = failed ? 1 : 0;
 }
 
+if (broken.length) {
+  for (const line of broken) console.log(line);
+  closing(0, broken.length);
+  process.exit();
+}
 if (!existsSync(`${SITE}/index.html`)) {
   console.log(`FAIL setup: no site in ${SITE} (tools/web/build.sh makes it)`);
   closing(0, 1);

@@ -58,15 +58,13 @@ export default [
     name: 'question 1 answered wrong, locked until remove lifts the cover, then right',
     async run(t) {
       const g = await t.game();
-      let m = g.mark();
+      const m = g.mark();
       await g.start();
       await g.expectLines(m, ['trace: sound click', 'trace: scene ques1 fade 200']);
       const {right, wrong} = bank[1];
       const before = await g.picture();
 
-      m = g.mark();
-      await g.tap(`ANSWER${wrong}`);
-      await g.expectLines(m, ['trace: sound click']);
+      await g.press(`ANSWER${wrong}`, ['trace: sound click']);
       await g.settle();
       const covered = await g.picture('question1-wrong');
       // The pressed answer turns red (green and blue gone) and the shade darkens the prompt.
@@ -76,21 +74,15 @@ export default [
       const shaded = brightness(meanColour(covered, ...g.px(promptArea(g))));
       assert.ok(shaded < lit * 0.6, `prompt under the shade: ${shaded} against ${lit}`);
 
-      m = g.mark();
-      await g.tap(`ANSWER${right}`);
-      await g.quiet(m, 600, 'the right answer under the cover');
+      await g.pressNothing(`ANSWER${right}`, 600, 'the right answer under the cover');
 
-      m = g.mark();
-      await g.tap('REMOVE');
-      await g.expectLines(m, ['trace: sound click', 'trace: store removes removes 4']);
+      await g.press('REMOVE', ['trace: sound click', 'trace: store removes removes 4']);
       await g.settle();
       const lifted = brightness(meanColour(await g.picture(), ...g.px(promptArea(g))));
       assert.ok(
           Math.abs(lifted - lit) < 8, `prompt after the cover lifted: ${lifted} against ${lit}`);
 
-      m = g.mark();
-      await g.tap(`ANSWER${right}`);
-      await g.expectLines(m, ['trace: sound click', 'trace: scene next none', 'level: 1']);
+      await g.press(`ANSWER${right}`, ['trace: sound click', 'trace: scene next none', 'level: 1']);
       assert.equal((await g.boxes()).removes, '{"removes":4}\n');
     },
   },
@@ -99,9 +91,8 @@ export default [
     async run(t) {
       const g = await t.game();
       await g.start();
-      let m = g.mark();
-      await g.tap(`ANSWER${bank[1].right}`);
-      m = await g.expectLines(m, ['trace: sound click', 'trace: scene next none', 'level: 1']);
+      let m = await g.press(
+          `ANSWER${bank[1].right}`, ['trace: sound click', 'trace: scene next none', 'level: 1']);
       await g.expectLines(m, ['trace: sound cheers channel 16'], {timeout: 1000});
       // At 1.7 s NEXT has slid under its point but answers nothing yet. On a busy machine the
       // touch may reach the game later than that: what counts is that no click comes before 2 s
@@ -123,9 +114,8 @@ export default [
         await g.next(2);
         await g.expectLines(m, ['trace: sound click', 'trace: scene ques2 fade 500']);
       }
-      m = g.mark();
-      await g.tap(`ANSWER${bank[2].right}`);
-      await g.expectLines(m, ['trace: sound click', 'trace: scene next none', 'level: 2']);
+      await g.press(
+          `ANSWER${bank[2].right}`, ['trace: sound click', 'trace: scene next none', 'level: 2']);
     },
   },
 ];

@@ -4,9 +4,8 @@ import assert from 'node:assert/strict';
 
 import {sleep} from '../lib/game.mjs';
 import {changed} from '../lib/images.mjs';
-import {bank} from '../lib/layout.mjs';
+import {bank, middle} from '../lib/layout.mjs';
 
-const middle = (g) => [200, g.screen.area.height / 2 - 200, 400, 400];
 
 export default [
   {
@@ -36,24 +35,19 @@ export default [
       await sleep(began + 2150 - Date.now());
       await g.settle();
       const before = await g.picture();
-      let m = g.mark();
-      await g.tap('NEXT');
-      await g.expectLines(m, ['trace: sound click']);
+      await g.press('NEXT', ['trace: sound click']);
       await g.settle();
-      const shown = changed(before, await g.picture('final-dialog'), ...g.px(middle(g)));
+      const shown = changed(
+          before, await g.picture('final-dialog'),
+          ...g.px(middle(g.screen.area.width, g.screen.area.height)));
       assert.ok(shown > 0.3, `final dialog: ${(shown * 100).toFixed(1)}% of the middle changed`);
       // NEXT is off for good under the dialog.
-      m = g.mark();
-      await g.tap('NEXT');
-      await g.quiet(m, 400, 'NEXT under the final dialog');
+      await g.pressNothing('NEXT', 400, 'NEXT under the final dialog');
 
-      m = g.mark();
-      await g.tap('YES');
-      await g.expectLines(m, ['trace: advert show', 'trace: scene ques1 fade 500']);
+      await g.press('YES', ['trace: advert show', 'trace: scene ques1 fade 500']);
       await g.settle();
-      m = g.mark();
-      await g.tap(`ANSWER${bank[1].right}`);
-      await g.expectLines(m, ['trace: sound click', 'trace: scene next none', 'level: 1']);
+      await g.press(
+          `ANSWER${bank[1].right}`, ['trace: sound click', 'trace: scene next none', 'level: 1']);
       const all = g.since(0);
       assert.equal(all.filter((l) => l === 'trace: advert show').length, 10, 'adverts: 9 and Yes');
       assert.equal(

@@ -52,18 +52,13 @@ export default [
     async run(t) {
       const g = await t.game();
       await g.start();
-      let m = g.mark();
-      await g.tap('SKIP');
-      await g.waitLine('level: 1', {from: m});
-      await g.next(2);
-      m = g.mark();
-      await g.tap('REMOVE');
-      await g.tap('HINT');
-      await g.expectLines(m, [
-        'trace: sound click', 'trace: store removes removes 4', 'trace: sound click',
-        'trace: store hints hints 4'
+      await g.press('SKIP', [
+        'trace: sound click', 'trace: store skips skips 4', 'trace: scene next none', 'level: 1'
       ]);
-      m = await g.reload();
+      await g.next(2);
+      await g.press('REMOVE', ['trace: sound click', 'trace: store removes removes 4']);
+      await g.press('HINT', ['trace: sound click', 'trace: store hints hints 4']);
+      const m = await g.reload();
       await g.expectLines(m, startLines({skips: 4, removes: 4, hints: 4}));
     },
   },
@@ -76,9 +71,7 @@ export default [
         let g = await t.game({context});
         await g.expectLines(0, startLines({skips: null, removes: null, hints: null}));
         await g.start();
-        const m = g.mark();
-        await g.tap('SKIP');
-        await g.expectLines(m, [
+        await g.press('SKIP', [
           'trace: sound click', 'trace: store skips skips 4', 'trace: scene next none', 'level: 1'
         ]);
         await t.close(context);

@@ -74,14 +74,12 @@ export default [
       await g.start();
       const {wrong, right} = bank[1];
       const from = g.css(`ANSWER${wrong}`);
-      let m = g.mark();
+      const m = g.mark();
       await gesture(cdp, [[from, [from[0], from[1] - 300]]]);
       await sleep(400);
       assert.deepEqual(await offsets(g.page), STILL, 'page after a swipe on question 1');
       assert.deepEqual(g.since(m), ['trace: sound click'], 'a wrong answer slid off');
-      m = g.mark();
-      await g.tap(`ANSWER${right}`);
-      await g.expectLines(m, ['trace: sound click', 'trace: scene next none', 'level: 1']);
+      await g.press(`ANSWER${right}`, ['trace: sound click', 'trace: scene next none', 'level: 1']);
     },
   },
 ];

@@ -155,6 +155,20 @@ export class Game {
     assert.deepEqual(this.since(from), [], `${what}: lines printed`);
   }
 
+  /// One tap, and the lines it must print, exactly; returns the index after them.
+  async press(at, want, options) {
+    const from = this.mark();
+    await this.tap(at);
+    return this.expectLines(from, want, options);
+  }
+
+  /// Taps each point in turn and asserts that nothing is printed for ms after.
+  async pressNothing(ats, ms, what) {
+    const from = this.mark();
+    for (const at of [].concat(ats)) await this.tap(at);
+    await this.quiet(from, ms, what);
+  }
+
   /// A picture of the page, decoded (device pixels); with a name, also kept as
   /// build-web/test-output/moments/NAME.png for a person to look at.
   async picture(name) {

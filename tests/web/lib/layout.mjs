@@ -36,6 +36,9 @@ export function points(W, H) {
   return p;
 }
 
+/// The middle of an area of W x H units, where the dialogs' panels sit: [x, y, w, h].
+export const middle = (W, H) => [W / 2 - 200, H / 2 - 200, 400, 400];
+
 /// For each question 1..50: the right answer, a wrong one that remove leaves, and the removed one
 /// (answer numbers 1..4), and where its hint goes (the offset from a quarter of the height).
 export const bank = (() => {
