@@ -19,6 +19,8 @@ cmake -S . -B "$dir" "${flags[@]}" >/dev/null
 cmake --build "$dir" -j"$(nproc)"
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+# What the system's D-Bus and graphics libraries keep to the end is theirs, not a leak of ours.
+export LSAN_OPTIONS="suppressions=$PWD/tools/lsan.supp"
 ctest --test-dir "$dir" --output-on-failure -j"$(nproc)"
 [ "$sanitize" = 1 ] && exit 0
 

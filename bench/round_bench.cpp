@@ -1,7 +1,7 @@
 // Whole rounds of fifty questions on the headless game.
 //
 //   bench_round decodes [WxH]             image decodes per file over a round, a frame on each screen
-//   bench_round memory [rounds] [WxH]     VmRSS after one round and after many (default 100)
+//   bench_round memory [rounds] [WxH]     VmRSS after one round and after many (default 1000)
 //   bench_round speed [repeats]           wall time of a round without drawing (default 5)
 //
 // Each prints table rows; run each in its own process so one does not warm the next.
@@ -53,17 +53,28 @@ int decodes(std::pair<int, int> px) {
 }
 
 int memory(int rounds, std::pair<int, int> px) {
+  // Every tenth round draws a frame on each screen, so that the drawing caches take part, and
+  // 1000 rounds still fit in a minute; the others play on without drawing.
+  constexpr int kFramedEvery = 10;
   bench::TempDir data;
   zorelle::HeadlessGame g(bench::options(px.first, px.second, data.path()));
   const auto frame = [&] { g.render(); };
   const double t0 = bench::now();
   bench::playRound(g, frame);
   const long first = bench::vmRssKib();
-  for (int r = 1; r < rounds; ++r) bench::playRound(g, frame);
+  for (int r = 1; r < rounds; ++r) {
+    if (r % kFramedEvery == 0 || r == rounds - 1) {
+      bench::playRound(g, frame);
+    } else {
+      bench::playRound(g);
+    }
+  }
   const long last = bench::vmRssKib();
   const double ratio = static_cast<double>(last) / static_cast<double>(first);
-  bench::note("memory at " + sizeName(px) + ": " + std::to_string(rounds) + " rounds with a frame on each screen in " +
-              bench::fixed(bench::now() - t0, 1) + " s");
+  bench::note("memory at " + sizeName(px) + ": " + std::to_string(rounds) + " rounds in " +
+              bench::fixed(bench::now() - t0, 1) + " s, a frame on each screen in the first, every " +
+              std::to_string(kFramedEvery) + "th and the last; " + bench::fixed((last - first) * 1024.0 / (rounds - 1), 0) +
+              " bytes a round after the first");
   bench::row("5. VmRSS after " + std::to_string(rounds) + " rounds / after 1",
              bench::fixed(last / 1024.0, 1) + " MiB", bench::fixed(first / 1024.0, 1) + " MiB", bench::fixed(ratio, 3),
              "<= 1.05", ratio <= 1.05);
@@ -99,7 +110,7 @@ int main(int argc, char** argv) {
   try {
     if (what == "decodes") return decodes(size(argc, argv, 2, {750, 1334}));
     if (what == "memory") {
-      return memory(argc > 2 ? std::max(2, std::atoi(argv[2])) : 100, size(argc, argv, 3, {750, 1334}));
+      return memory(argc > 2 ? std::max(2, std::atoi(argv[2])) : 1000, size(argc, argv, 3, {750, 1334}));
     }
     if (what == "speed") return speed(argc > 2 ? std::max(1, std::atoi(argv[2])) : 5);
   } catch (const std::exception& e) {

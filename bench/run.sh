@@ -56,8 +56,8 @@ step "6. headless round"
 "$b/bench_round" speed 5 >"$out/6"
 # Memory takes longest and is not timed, so it runs beside the measurements that are not timed
 # either: decodes, and idle, which counts only the CPU time of its own processes.
-step "5. memory over 100 rounds (in the background), 4. decodes, 2. idle in a window"
-"$b/bench_round" memory 100 360x640 >"$out/5" &
+step "5. memory over 1000 rounds (in the background), 4. decodes, 2. idle in a window"
+"$b/bench_round" memory 1000 360x640 >"$out/5" &
 mpid=$!
 "$b/bench_round" decodes >"$out/4"
 DISPLAY="$display" "$b/bench_window" idle 10 >"$out/2"

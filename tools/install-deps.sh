@@ -3,7 +3,7 @@
 # (e.g. the packaging tools), where any is missing.
 set -euo pipefail
 packages=(cmake g++ make pkg-config libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
-          nlohmann-json3-dev libgtest-dev libbenchmark-dev xdg-utils "$@")
+          nlohmann-json3-dev libgtest-dev libbenchmark-dev xdg-utils xvfb "$@")
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

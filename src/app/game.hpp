@@ -4,13 +4,11 @@
 #include "app/sound_switch.hpp"
 #include "dialogs/reward/reward.hpp"
 #include "engine/runtime.hpp"
+#include "quiz/font_names.hpp"
 #include "quiz/lifeline_stock.hpp"
 #include "quiz/question_bank.hpp"
 
 namespace zorelle {
-
-inline constexpr const char* kMarkerFelt = "marker felt";
-inline constexpr const char* kChalkduster = "chalkduster";
 
 /// The one context of a run: the engine's services and everything the screens share.
 class Game {

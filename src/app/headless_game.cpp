@@ -1,5 +1,6 @@
 #include "app/headless_game.hpp"
 
+#include "app/replace_file.hpp"
 #include "engine/debug/dump.hpp"
 
 namespace zorelle {
@@ -30,26 +31,38 @@ void HeadlessGame::key(const std::string& key) {
   keyUp(key);
 }
 
-void HeadlessGame::wait(engine::Millis ms) {
-  rt().scheduler.advanceTo(rt().scheduler.now() + ms);
+bool HeadlessGame::wait(engine::Millis ms) {
+  auto& clock = rt().scheduler;
+  const bool fits = ms >= 0 && ms <= engine::kClockMax - clock.now();
+  clock.advanceTo(fits ? clock.now() + ms : engine::kClockMax);
+  return fits;
 }
 
 bool HeadlessGame::render() {
   if (!offscreen_) {
     offscreen_ = std::make_unique<engine::sdl::Offscreen>(options_.pixelWidth, options_.pixelHeight,
-                                                          fonts_, rt().assets);
+                                                          fonts_, rt().assets, &rt().console);
   }
   return offscreen_->draw(rt().stage.drawList(), display().width, display().height);
 }
 
-bool HeadlessGame::shot(const std::filesystem::path& file) {
-  return render() && offscreen_->savePng(file);
+bool HeadlessGame::shot(const std::filesystem::path& file, std::string& reason) {
+  const auto png = render() ? offscreen_->png() : std::nullopt;
+  if (!png) {
+    reason = "the screen could not be drawn";
+    return false;
+  }
+  return replaceFile(file, *png, reason);
 }
 
 std::vector<std::string> HeadlessGame::dump() {
   std::vector<std::string> out;
-  auto& d = game().director;
-  if (auto* view = d.currentView()) out = engine::dumpTree(rt().stage, *view, d.current());
+  // What is drawn at this instant: during a change of screen that is the screen fading out,
+  // then the one fading in, whichever the director is not yet calling current.
+  for (const auto& s : game().director.shown()) {
+    auto more = engine::dumpTree(rt().stage, *s.view, s.name, s.part);
+    out.insert(out.end(), more.begin(), more.end());
+  }
   for (const auto& o : rt().stage.overlays().children()) {
     auto more = engine::dumpTree(rt().stage, *o, "overlay");
     out.insert(out.end(), more.begin(), more.end());

@@ -25,10 +25,12 @@ class HeadlessGame {
   void keyDown(const std::string& key);
   void keyUp(const std::string& key);
   void key(const std::string& key);
-  /// Advances the clock, running every timer and tween end that falls due.
-  void wait(engine::Millis ms);
-  /// Draws a frame and writes it as a PNG at the screen's pixel size.
-  bool shot(const std::filesystem::path& file);
+  /// Advances the clock, running every timer and tween end that falls due. Returns false if
+  /// that would pass the clock's maximum (engine::kClockMax), where it then stops.
+  bool wait(engine::Millis ms);
+  /// Draws a frame and writes it as a PNG at the screen's pixel size; the file is replaced
+  /// whole or not at all. On failure, reason says why.
+  bool shot(const std::filesystem::path& file, std::string& reason);
   /// Draws a frame (into memory only).
   bool render();
   /// The dump lines: every live object of the current screen and of the overlays.

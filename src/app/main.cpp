@@ -2,7 +2,6 @@
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
-#include <fstream>
 #include <iostream>
 #include <optional>
 
@@ -36,24 +35,14 @@ SessionOptions sessionOptions(const Options& o) {
 
 int runHeadless(const Options& o) {
   std::vector<ScriptCommand> commands;
-  if (!o.script.empty()) {
-    std::ifstream file;
-    std::istream* in = &std::cin;
-    if (o.script != "-") {
-      file.open(o.script);
-      if (!file) {
-        std::cerr << "zorelle: cannot read script " << o.script << '\n';
-        return 2;
-      }
-      in = &file;
-    }
+  if (o.script) {
     std::string error;
-    auto parsed = parseScript(*in, error);
-    if (!parsed) {
+    auto loaded = loadScript(*o.script, std::cin, error);
+    if (!loaded) {
       std::cerr << error << '\n';
       return 2;
     }
-    commands = std::move(*parsed);
+    commands = std::move(*loaded);
   }
   SessionOptions s = sessionOptions(o);
   s.pixelWidth = o.width ? o.width : 750;
@@ -147,10 +136,11 @@ int main(int argc, char** argv) {
     std::cout << kUsage;
     return 0;
   }
-  try {
-    return options->headless ? runHeadless(*options) : runWindow(*options);
-  } catch (const BankError& e) {
-    std::cerr << "zorelle: broken question bank: " << e.what() << '\n';
+  if (options->script && !options->headless) {
+    // A script's time is virtual; a window's is the wall clock the player lives in.
+    std::cerr << "zorelle: --script plays only with --headless\n";
     return 2;
   }
+  return guardStart(
+      [&] { return options->headless ? runHeadless(*options) : runWindow(*options); });
 }

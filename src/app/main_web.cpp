@@ -1,6 +1,7 @@
 // zorelle in a browser: the page has loaded the fonts, sounds and question bank; start-up runs
 // here and the page's events drive the game from then on.
 #include <chrono>
+#include <cstdlib>
 #include <iostream>
 #include <memory>
 
@@ -55,21 +56,25 @@ int main(int argc, char** argv) {
   s.urls = &run->urls;
   s.boxes = &run->boxes;
   s.mailer = &run->mailer;
-  s.assetExists = [](const std::filesystem::path& p) {
+  // The page serves the assets and the browser decodes them: what is there is what its list
+  // of files says, and what is wrong with one is what the browser found loading it.
+  s.assetProbe.exists = [](const std::filesystem::path& p) {
     return zorelle_asset_exists(p.c_str()) != 0;
   };
+  s.assetProbe.problem = [](const std::filesystem::path& p) {
+    std::unique_ptr<char, decltype(&std::free)> why(zorelle_asset_problem(p.c_str()), &std::free);
+    return why ? std::string(why.get()) : std::string();
+  };
   s.platform = zorelle_is_android() ? "android" : "web";
-  try {
+  const int status = guardStart([&] {
     run->session = std::make_unique<Session>(s, run->fonts);
-  } catch (const BankError& e) {
-    std::cerr << "zorelle: broken question bank: " << e.what() << '\n';
-    return 2;
-  }
+    return 0;
+  });
+  if (status != 0) return status;
   Session& session = *run->session;
   session.start();
   auto& rt = *session.runtime;
-  run->painter = std::make_unique<engine::web::Painter>(
-      [&rt](const std::string& name) { return rt.assets.resolve(name).string(); });
+  run->painter = std::make_unique<engine::web::Painter>(rt.assets);
   run->host = std::make_unique<engine::web::Host>(rt, *run->painter, session.display.width,
                                                   session.display.height, kFramesPerSecond);
   engine::web::Host::install(run->host.get());

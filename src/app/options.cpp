@@ -11,11 +11,12 @@ const char* const kUsage =
     "  --size WxH     the screen's size in pixels, portrait (headless default 750x1334)\n"
     "  --data-dir DIR where the lifeline counts are kept\n"
     "  --headless     no window and no audio; time moves only through the script's waits\n"
-    "  --script FILE  run the commands in FILE ('-' for standard input) after start-up, then exit\n"
+    "  --script FILE  with --headless: run the commands in FILE ('-' for standard input) after\n"
+    "                 start-up, then exit\n"
     "  --seed N       seed of the game's random draws\n"
     "  --trace        print platform events on standard output\n"
     "  --assets DIR   where the game's images, sounds and questions are\n"
-    "  --quit-after-frames N  in a window, quit after N frames (for timing start-up)\n";
+    "  --quit-after-frames N  in a window, quit after N frames or once the screen has settled\n";
 
 namespace {
 
@@ -68,7 +69,8 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
     } else if (a == "--data-dir") {
       if (!value(o.dataDir)) return std::nullopt;
     } else if (a == "--script") {
-      if (!value(o.script)) return std::nullopt;
+      if (!value(v)) return std::nullopt;
+      o.script = v;
     } else if (a == "--assets") {
       if (!value(o.assets)) return std::nullopt;
     } else if (a == "--quit-after-frames") {

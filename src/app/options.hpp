@@ -12,7 +12,7 @@ struct Options {
   int width = 0, height = 0;  ///< 0: the default for the mode
   std::string dataDir;
   bool headless = false;
-  std::string script;
+  std::optional<std::string> script;  ///< given, even as an empty name
   std::optional<std::uint64_t> seed;
   bool trace = false;
   std::string assets;

@@ -26,6 +26,16 @@ engine::Group* SceneDirector::currentView() const {
   return it == scenes_.end() ? nullptr : it->second.view.get();
 }
 
+std::vector<SceneDirector::Shown> SceneDirector::shown() const {
+  std::vector<Shown> out;
+  for (const auto& child : rt_.stage.screens().children()) {
+    if (!child->visible || child->kind() != engine::NodeKind::Group) continue;
+    const char* part = !changing_ ? "current" : child->name == target_ ? "entering" : "leaving";
+    out.push_back({child->name, static_cast<const engine::Group*>(child.get()), part});
+  }
+  return out;
+}
+
 void SceneDirector::discard(const std::string& name) {
   auto it = scenes_.find(name);
   if (it == scenes_.end() || !it->second.scene) return;
@@ -54,6 +64,7 @@ void SceneDirector::carryOut(const Request& r) {
   rt_.console.trace("scene " + r.name +
                     (r.effect == Effect::Fade ? " fade " + std::to_string(r.ms) : " none"));
   changing_ = true;
+  target_ = r.name;
   const std::string from = current_;
   if (auto it = scenes_.find(from); it != scenes_.end() && it->second.scene)
     it->second.scene->exit();

@@ -8,15 +8,9 @@
 
 #include "app/scene.hpp"
 #include "engine/runtime.hpp"
+#include "quiz/game_state.hpp"
 
 namespace zorelle {
-
-/// The state every screen and dialog shares.
-struct GameState {
-  /// The question screen loaded last (1 to 50); absent until question 1 is first loaded.
-  std::optional<int> level;
-  int Skips = 5, Removes = 5, Hints = 5;
-};
 
 enum class Effect { None, Fade };
 
@@ -45,6 +39,16 @@ class SceneDirector {
   const std::string& current() const { return current_; }
   /// The current screen's group, if any.
   engine::Group* currentView() const;
+
+  /// A screen whose objects are on the display right now, and its part in the moment.
+  struct Shown {
+    std::string name;
+    const engine::Group* view;
+    const char* part;  ///< "current", or during a change "leaving" or "entering"
+  };
+  /// The screens drawn at this instant, bottom to top: the current one, or during a fade the
+  /// one fading out and then the one fading in (a screen discarded meanwhile included).
+  std::vector<Shown> shown() const;
   /// How many times each screen has been created (load-time setup and creation).
   int creations(const std::string& name) const;
 
@@ -74,6 +78,7 @@ class SceneDirector {
   std::map<std::string, Entry> scenes_;
   std::optional<Request> pending_;
   std::string current_;
+  std::string target_;  // of the change under way
   bool changing_ = false;
   std::vector<Released> doomed_;  // discarded while a change still shows them
 };

@@ -1,5 +1,6 @@
 #include "app/screen_picture.hpp"
 
+#include "app/replace_file.hpp"
 #include "engine/backend/sdl/offscreen.hpp"
 
 namespace zorelle {
@@ -7,8 +8,11 @@ namespace zorelle {
 bool writeScreenPicture(Session& s, engine::sdl::Fonts& fonts, int pixelW, int pixelH,
                         const std::filesystem::path& file) {
   auto& rt = *s.runtime;
-  return engine::sdl::savePicture(file, rt.stage.drawList(), pixelW, pixelH, s.display.width,
-                                  s.display.height, fonts, rt.assets);
+  const auto png = engine::sdl::picture(rt.stage.drawList(), pixelW, pixelH, s.display.width,
+                                        s.display.height, fonts, rt.assets);
+  // Whole or not at all: a mail program may read the file at any moment.
+  std::string reason;
+  return png && replaceFile(file, *png, reason);
 }
 
 }  // namespace zorelle

@@ -1,13 +1,18 @@
 #include "app/script.hpp"
 
+#include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <istream>
 #include <nlohmann/json.hpp>
 #include <ostream>
 #include <sstream>
 
 #include "app/headless_game.hpp"
+#include "engine/core/time.hpp"
 #include "engine/input/keys.hpp"
 
 namespace zorelle {
@@ -24,7 +29,51 @@ bool toWhole(const std::string& s, long long& out) {
   return ec == std::errc() && p == s.data() + s.size();
 }
 
+/// The whole stream, or nothing (with the reason) once it passes the limit or fails to read.
+std::optional<std::string> readLimited(std::istream& in, std::string& reason) {
+  std::string text;
+  char buf[64 * 1024];
+  while (in) {
+    in.read(buf, sizeof buf);
+    text.append(buf, static_cast<std::size_t>(in.gcount()));
+    if (text.size() > kScriptLimit) {
+      reason = "longer than " + std::to_string(kScriptLimit >> 20) + " MiB";
+      return std::nullopt;
+    }
+  }
+  if (in.bad()) {
+    reason = errno ? std::strerror(errno) : "read error";
+    return std::nullopt;
+  }
+  return text;
+}
+
 }  // namespace
+
+std::optional<std::vector<ScriptCommand>> loadScript(const std::string& name, std::istream& stdin_,
+                                                     std::string& error) {
+  const auto cannot = [&](const std::string& why) {
+    error = "zorelle: cannot read script " + (name.empty() ? "''" : name) + ": " + why;
+    return std::nullopt;
+  };
+  if (name.empty()) return cannot("no file name");
+  std::ifstream file;
+  std::istream* in = &stdin_;
+  if (name != "-") {
+    std::error_code ec;
+    if (std::filesystem::is_directory(name, ec)) return cannot("it is a folder");
+    errno = 0;
+    file.open(name, std::ios::binary);
+    if (!file) return cannot(errno ? std::strerror(errno) : "cannot open");
+    in = &file;
+  }
+  std::string reason;
+  errno = 0;
+  const auto text = readLimited(*in, reason);
+  if (!text) return cannot(reason);
+  std::istringstream lines(*text);
+  return parseScript(lines, error);
+}
 
 std::optional<std::vector<ScriptCommand>> parseScript(std::istream& in, std::string& error) {
   std::vector<ScriptCommand> out;
@@ -59,8 +108,9 @@ std::optional<std::vector<ScriptCommand>> parseScript(std::istream& in, std::str
     } else if (cmd == "wait") {
       c.kind = ScriptCommand::Kind::Wait;
       if (w.size() != 2) return fail("wait takes MS");
-      if (!toWhole(w[1], c.ms) || c.ms < 0)
-        return fail("wait: MS must be a whole number, 0 or more");
+      if (!toWhole(w[1], c.ms) || c.ms < 0 || c.ms > engine::kClockMax)
+        return fail("wait: MS must be a whole number from 0 to " +
+                    std::to_string(engine::kClockMax));
     } else if (cmd == "shot") {
       c.kind = ScriptCommand::Kind::Shot;
       if (w.size() != 2) return fail("shot takes FILE");
@@ -99,11 +149,15 @@ bool runScript(HeadlessGame& game, const std::vector<ScriptCommand>& commands, s
         game.keyUp(c.key);
         break;
       case ScriptCommand::Kind::Wait:
-        game.wait(c.ms);
+        if (!game.wait(c.ms)) {
+          error = "script:" + std::to_string(c.line) + ": wait: the clock cannot pass " +
+                  std::to_string(engine::kClockMax) + " ms";
+          return false;
+        }
         break;
       case ScriptCommand::Kind::Shot:
-        if (!game.shot(c.file)) {
-          error = "script:" + std::to_string(c.line) + ": cannot write " + c.file;
+        if (std::string why; !game.shot(c.file, why)) {
+          error = "script:" + std::to_string(c.line) + ": cannot write " + c.file + ": " + why;
           return false;
         }
         break;

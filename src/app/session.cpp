@@ -1,12 +1,25 @@
 #include "app/session.hpp"
 
+#include <iostream>
+#include <iterator>
+
+#include "app/asset_list.hpp"
+
 namespace zorelle {
 
 Session::Session(const SessionOptions& o, engine::FontFiles& fonts)
     : display(config(o.pixelWidth, o.pixelHeight)) {
-  fonts.add(kMarkerFelt, o.assetDir / "fonts" / "PatrickHand-Regular.woff");
-  fonts.add(kChalkduster, o.assetDir / "fonts" / "CabinSketch-Bold.ttf");
-  auto bank = QuestionBank::load(o.assetDir / "questions.json");
+  // Without its questions or its fonts the game would show a blank quiz: stop, naming the file.
+  auto bank = QuestionBank::load(o.assetDir / kBankFile);
+  for (const auto& font : kFontFiles) {
+    const auto file = o.assetDir / font.file;
+    std::string why = o.assetProbe.problemOf(file);
+    if (why.empty()) {
+      fonts.add(font.name, file);
+      why = fonts.problem(font.name);
+    }
+    if (!why.empty()) throw StartError("cannot load font " + file.string() + ": " + why);
+  }
   engine::RuntimeOptions ro;
   ro.contentWidth = display.width;
   ro.contentHeight = display.height;
@@ -23,9 +36,24 @@ Session::Session(const SessionOptions& o, engine::FontFiles& fonts)
                                                                    .name = o.platform,
                                                                    .boxes = o.boxes,
                                                                    .mailer = o.mailer,
-                                                                   .assetExists = o.assetExists});
+                                                                   .assetProbe = o.assetProbe});
+  // Images and sounds the game can do without for a run: named once here, then played around.
+  std::vector<std::string> names(std::begin(kImageFiles), std::end(kImageFiles));
+  names.insert(names.end(), std::begin(kSoundFiles), std::end(kSoundFiles));
+  for (const auto& line : runtime->assets.check(names)) runtime->console.warn(line);
   game =
       std::make_unique<Game>(*runtime, display.width, display.height, std::move(bank), o.settings);
+}
+
+int guardStart(const std::function<int()>& run) {
+  try {
+    return run();
+  } catch (const BankError& e) {
+    std::cerr << "zorelle: broken question bank: " << e.what() << '\n';
+  } catch (const StartError& e) {
+    std::cerr << "zorelle: " << e.what() << '\n';
+  }
+  return 2;
 }
 
 }  // namespace zorelle

@@ -4,6 +4,7 @@
 #include <functional>
 #include <iosfwd>
 #include <memory>
+#include <stdexcept>
 #include <string_view>
 
 #include "app/config.hpp"
@@ -11,6 +12,13 @@
 #include "engine/runtime.hpp"
 
 namespace zorelle {
+
+/// Start-up cannot go on: a file the game needs (a font) is missing or broken. what() is the
+/// one line that names it.
+class StartError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
 
 /// Where a run finds its files and how it reports.
 struct SessionOptions {
@@ -25,7 +33,7 @@ struct SessionOptions {
   engine::BoxMedium* boxes = nullptr;      ///< none: files in dataDir
   std::string platform = "linux";          ///< "android" picks the Android advert id
   engine::MailComposer* mailer = nullptr;  ///< none: mail opens through a mailto: URL
-  engine::AssetPaths::Probe assetExists;   ///< none: asset files are looked for on disk
+  engine::AssetProbe assetProbe;           ///< none: asset files on disk, judged from their bytes
   /// Sees every console line (game lines and traces), printed or not.
   std::function<void(std::string_view)> listener;
   Settings settings;
@@ -34,8 +42,9 @@ struct SessionOptions {
 /// One run of the game on any backend: fonts, engine and game wired together.
 class Session {
  public:
-  /// Registers the game's fonts with the backend's. Throws BankError if the question bank is
-  /// broken.
+  /// Registers the game's fonts with the backend's and checks every asset once. Throws
+  /// BankError if the question bank is broken, StartError if a font is; a missing or broken
+  /// image or sound is named on the console and played around.
   Session(const SessionOptions& o, engine::FontFiles& fonts);
   Session(const Session&) = delete;
   Session& operator=(const Session&) = delete;
@@ -47,5 +56,9 @@ class Session {
   std::unique_ptr<engine::Runtime> runtime;
   std::unique_ptr<Game> game;
 };
+
+/// Runs start-up (and whatever follows it); a broken question bank or font is reported in one
+/// line on standard error and gives exit status 2, otherwise the result of run.
+int guardStart(const std::function<int()>& run);
 
 }  // namespace zorelle

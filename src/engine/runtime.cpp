@@ -13,7 +13,7 @@ Runtime::Runtime(const RuntimeOptions& o, Platform p)
       composer(console, p.urls, p.mailer),
       adverts(console),
       random(o.seed),
-      assets(o.assetDir, o.hiRes, p.assetExists) {
+      assets(o.assetDir, o.hiRes, p.assetProbe) {
   console.setTracing(o.trace);
 }
 

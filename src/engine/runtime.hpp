@@ -27,7 +27,7 @@ struct Platform {
   std::string name = "linux";      ///< "android" on Android
   BoxMedium* boxes = nullptr;      ///< none: files in the data folder
   MailComposer* mailer = nullptr;  ///< none: mail opens through a mailto: URL
-  AssetPaths::Probe assetExists;   ///< none: asset files are looked for on disk
+  AssetProbe assetProbe;           ///< none: asset files on disk
 };
 
 /// Settings of one run of the engine.

@@ -1,7 +1,6 @@
 #include "quiz/bank_content.hpp"
 
 #include <algorithm>
-#include <cstdio>
 #include <set>
 #include <sstream>
 
@@ -42,14 +41,6 @@ std::string field(int entry, const std::string& name) {
 
 void checkText(std::vector<std::string>& out, int entry, const std::string& name,
                const std::string& text) {
-  for (char32_t c : codePoints(text)) {
-    if (c < 0x20 || (c >= 0x7F && c <= 0x9F)) {
-      char code[8];
-      std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(c));
-      out.push_back(field(entry, name) + "holds the control character " + code);
-      break;
-    }
-  }
   if (text.find_first_of("'\"") != std::string::npos)
     out.push_back(field(entry, name) + "holds a straight quote (use ‘ ’ “ ”)");
   if (!text.empty() && (text.front() == ' ' || text.back() == ' '))

@@ -16,8 +16,8 @@ std::u32string codePoints(std::string_view utf8);
 /// The rules of the bank's texts that keep the quiz fair to play, which the game itself can run
 /// without: no hint holds its right answer's text or first word, the odd-size answer is not
 /// always the right one, the long answers are the small-size ones, and the texts hold no
-/// control character, no straight quote and no space at either end. One line per fault, each
-/// naming the entry and the field; empty when the bank keeps every rule.
+/// straight quote and no space at either end (a control character the bank itself refuses). One
+/// line per fault, each naming the entry and the field; empty when the bank keeps every rule.
 std::vector<std::string> contentFaults(const QuestionBank& bank);
 
 }  // namespace zorelle

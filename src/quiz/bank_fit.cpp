@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/game.hpp"
+#include "quiz/font_names.hpp"
 
 namespace zorelle {
 

@@ -1,8 +1,9 @@
 #pragma once
 #include <memory>
 
-#include "app/scene_director.hpp"
+#include "engine/core/console.hpp"
 #include "engine/storage/box.hpp"
+#include "quiz/game_state.hpp"
 
 namespace zorelle {
 
@@ -17,8 +18,9 @@ class LifelineStock {
   LifelineStock(engine::BoxStore& boxes, engine::Console& console, GameState& state)
       : boxes_(boxes), console_(console), state_(state) {}
 
-  /// Opens the boxes and sets the counts; a count never stored (or unreadable) gets the
-  /// default, which is stored at once.
+  /// Opens the boxes and sets the counts; a count never stored (or not one of ours) gets the
+  /// default, which is stored at once. A box that cannot be read gets it for this run only:
+  /// its file is never replaced.
   void load();
   /// Spends one; the caller checks the count is above 0.
   void spend(Lifeline l);

@@ -1,15 +1,32 @@
 #include "quiz/question_bank.hpp"
 
-#include <fstream>
+#include <cstdint>
+#include <cstdio>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <set>
-#include <sstream>
+
+#include "engine/core/small_file.hpp"
 
 namespace zorelle {
 
 namespace {
 
 using nlohmann::json;
+
+/// The first control character in UTF-8 text (C0, DEL or C1), which no font draws.
+std::optional<unsigned> controlCharacter(const std::string& s) {
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    const auto b = static_cast<unsigned char>(s[i]);
+    if (b < 0x20 || b == 0x7F) return b;
+    // U+0080 to U+009F are C2 80 to C2 9F.
+    if (b == 0xC2 && i + 1 < s.size()) {
+      const auto next = static_cast<unsigned char>(s[i + 1]);
+      if (next >= 0x80 && next <= 0x9F) return next;
+    }
+  }
+  return std::nullopt;
+}
 
 /// Builds the one-line message for a broken rule.
 class Checker {
@@ -26,8 +43,16 @@ class Checker {
     return *it;
   }
   int whole(const json& e, int n, const char* name, int lo, int hi) const {
-    const auto& v = field(e, n, name);
+    return wholeValue(field(e, n, name), n, name, lo, hi);
+  }
+  int wholeValue(const json& v, int n, const std::string& name, int lo, int hi) const {
     if (!v.is_number_integer()) fail(n, name, "not a whole number");
+    // Above the signed range a value would wrap round into some other number.
+    if (v.is_number_unsigned() && v.get<std::uint64_t>() > INT64_MAX) {
+      fail(n, name,
+           std::to_string(v.get<std::uint64_t>()) + " is outside " + std::to_string(lo) + " to " +
+               std::to_string(hi));
+    }
     return inRange(v.get<std::int64_t>(), n, name, lo, hi);
   }
   int inRange(std::int64_t v, int n, const std::string& name, int lo, int hi) const {
@@ -42,6 +67,11 @@ class Checker {
     auto s = v.get<std::string>();
     if (s.empty()) fail(n, name, "empty");
     if (s.find('\n') != std::string::npos) fail(n, name, "holds a line break");
+    if (auto cp = controlCharacter(s)) {
+      char code[16];
+      std::snprintf(code, sizeof code, "U+%04X", *cp);
+      fail(n, name, std::string("holds the control character ") + code);
+    }
     return s;
   }
 
@@ -52,11 +82,11 @@ class Checker {
 }  // namespace
 
 QuestionBank QuestionBank::load(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) throw BankError(file.string() + ": cannot be read");
-  std::ostringstream ss;
-  ss << in.rdbuf();
-  return parse(ss.str(), file.string());
+  auto f = engine::readSmallFile(file, kMaxFileBytes);
+  if (f.status != engine::SmallFile::Status::Read) {
+    throw BankError(file.string() + ": cannot be read (" + f.why + ")");
+  }
+  return parse(f.bytes, file.string());
 }
 
 QuestionBank QuestionBank::parse(const std::string& text, const std::string& name) {
@@ -66,6 +96,9 @@ QuestionBank QuestionBank::parse(const std::string& text, const std::string& nam
     root = json::parse(text);
   } catch (const json::parse_error& e) {
     c.fail(std::string("not JSON (") + e.what() + ")");
+  } catch (const json::exception& e) {
+    // Numbers beyond what a double holds (1e400, a 400-digit integer) are JSON all the same.
+    c.fail(std::string("a number beyond range (") + e.what() + ")");
   }
   if (!root.is_array()) c.fail("not an array of questions");
   if (root.size() != kSize) {
@@ -96,8 +129,7 @@ QuestionBank QuestionBank::parse(const std::string& text, const std::string& nam
       q.answerTexts[k] = c.text(answers[k], place, field);
       if (!seen.insert(q.answerTexts[k]).second) c.fail(place, field, "same as another answer");
       const std::string sizeField = "answerSizes[" + std::to_string(k + 1) + "]";
-      if (!sizes[k].is_number_integer()) c.fail(place, sizeField, "not a whole number");
-      q.answerSizes[k] = c.inRange(sizes[k].get<std::int64_t>(), place, sizeField, 8, 200);
+      q.answerSizes[k] = c.wholeValue(sizes[k], place, sizeField, 8, 200);
     }
     q.rightAnswer = c.whole(e, place, "rightAnswer", 1, 4);
     q.removedAnswer = c.whole(e, place, "removedAnswer", 1, 4);

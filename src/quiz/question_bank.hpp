@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <cstdint>
 #include <filesystem>
 #include <stdexcept>
 #include <string>
@@ -30,6 +31,8 @@ class BankError : public std::runtime_error {
 class QuestionBank {
  public:
   static constexpr int kSize = 50;
+  /// A bank file larger than this is refused unread (the game's own is under 20 KB).
+  static constexpr std::uintmax_t kMaxFileBytes = 1 << 20;
 
   /// Reads and checks a bank file; throws BankError on the first rule it breaks.
   static QuestionBank load(const std::filesystem::path& file);

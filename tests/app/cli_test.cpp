@@ -1,20 +1,28 @@
 // The zorelle program itself: its command line, scripts and exit statuses.
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
+#include <iterator>
 
+#include "app/script.hpp"
 #include "support/game_fixture.hpp"
+#include "support/param_name.hpp"
 
 namespace zorelle::test {
 namespace {
 
 struct Result {
   int status;
-  std::string out;  // stdout and stderr together
+  std::string out;  // stdout, then stderr
+  std::string err;  // stderr alone
 };
 
-Result zorelle(const std::string& args, const std::string& script = {}) {
+/// Runs the game with these arguments (through the shell, so they may redirect), and the
+/// script if one is given; shell runs first in the same shell (limits, traps).
+Result zorelle(const std::string& args, const std::string& script = {},
+               const std::string& shell = {}) {
   TempDir tmp;
   std::string cmd =
       std::string(ZORELLE_BINARY) + " --data-dir " + (tmp.path() / "data").string() + " " + args;
@@ -22,11 +30,16 @@ Result zorelle(const std::string& args, const std::string& script = {}) {
     std::ofstream(tmp.path() / "s.txt") << script;
     cmd += " --script " + (tmp.path() / "s.txt").string();
   }
-  FILE* p = popen((cmd + " 2>&1").c_str(), "r");
-  Result r{-1, {}};
+  const auto errFile = tmp.path() / "stderr.txt";
+  cmd = shell + " " + cmd + " 2>" + errFile.string();
+  FILE* p = popen(cmd.c_str(), "r");
+  Result r{-1, {}, {}};
   if (!p) return r;
   for (char buf[4096]; fgets(buf, sizeof buf, p);) r.out += buf;
   r.status = WEXITSTATUS(pclose(p));
+  std::ifstream in(errFile);
+  r.err.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  r.out += r.err;
   return r;
 }
 
@@ -66,30 +79,87 @@ TEST(Cli, GameLinesPrintWithoutTrace) {
   EXPECT_NE(r.out.find("state: {\"scene\":\"start\",\"level\":null"), std::string::npos);
 }
 
-struct BadScript {
-  const char* script;
-  const char* error;
+struct BadRun {
+  const char* name;
+  const char* script;  // written to a file and passed with --script, unless empty
+  const char* error;   // the one line on standard error
+  const char* args = "--headless";
+  friend void PrintTo(const BadRun& b, std::ostream* os) { *os << b.name; }
 };
 
-class CliBadScript : public ::testing::TestWithParam<BadScript> {};
+class CliBadRun : public ::testing::TestWithParam<BadRun> {};
 
-TEST_P(CliBadScript, StopsWithTheLineAndStatusTwo) {
-  const Result r = zorelle("--headless", GetParam().script);
+TEST_P(CliBadRun, StopsWithOneLineAndStatusTwo) {
+  const Result r = zorelle(GetParam().args, GetParam().script);
   EXPECT_EQ(r.status, 2);
-  EXPECT_NE(r.out.find(GetParam().error), std::string::npos) << r.out;
+  EXPECT_EQ(r.err.substr(0, r.err.find('\n') + 1), std::string(GetParam().error) + "\n") << r.err;
+  EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Lines, CliBadScript,
-    ::testing::Values(BadScript{"tap 1 2\njump 3\n", "script:2: unknown command 'jump'"},
-                      BadScript{"# fine\n\ntap 400\n", "script:3: tap takes X Y"},
-                      BadScript{"wait soon\n", "script:1: wait: MS must be"},
-                      BadScript{"down x 3\n", "script:1: down: X and Y must be numbers"},
-                      BadScript{"shot /nonexistent/dir/a.png\n", "script:1: cannot write"},
-                      BadScript{"key\n", "script:1: key takes NAME"},
-                      BadScript{"keydown a b\n", "script:1: keydown takes NAME"},
-                      BadScript{"key Enter\n", "script:1: key: unknown key 'Enter'"},
-                      BadScript{"keyup f13\n", "script:1: keyup: unknown key 'f13'"}));
+    Lines, CliBadRun,
+    ::testing::Values(
+        BadRun{"UnknownCommand", "tap 1 2\njump 3\n", "script:2: unknown command 'jump'"},
+        BadRun{"MissingArgument", "# fine\n\ntap 400\n", "script:3: tap takes X Y"},
+        BadRun{"WaitNotANumber", "wait soon\n",
+               "script:1: wait: MS must be a whole number from 0 to 1000000000000000"},
+        BadRun{"WaitBeyondTheType", "wait 9223372036854775808\n",
+               "script:1: wait: MS must be a whole number from 0 to 1000000000000000"},
+        BadRun{"WaitsPastTheClocksMaximum", "wait 9223372036854775807\nwait 1\n",
+               "script:1: wait: MS must be a whole number from 0 to 1000000000000000"},
+        BadRun{"WaitsAddingUpPastTheMaximum", "wait 999999999999999\nwait 1\nwait 1\n",
+               "script:3: wait: the clock cannot pass 1000000000000000 ms"},
+        BadRun{"CoordinateNotANumber", "down x 3\n", "script:1: down: X and Y must be numbers"},
+        BadRun{"ShotIntoAMissingFolder", "shot /nonexistent/dir/a.png\n",
+               "script:1: cannot write /nonexistent/dir/a.png: No such file or directory"},
+        BadRun{"ShotOntoAFolder", "shot /tmp\n", "script:1: cannot write /tmp: Is a directory"},
+        BadRun{"ShotOntoAFullDevice", "shot /dev/full\n",
+               "script:1: cannot write /dev/full: No space left on device"},
+        BadRun{"ScriptIsAFolder", "", "zorelle: cannot read script /: it is a folder",
+               "--headless --script /"},
+        BadRun{"ScriptWithAnEmptyName", "", "zorelle: cannot read script '': no file name",
+               "--headless --script ''"},
+        BadRun{"ScriptMissing", "",
+               "zorelle: cannot read script /nonexistent.txt: No such file or directory",
+               "--headless --script /nonexistent.txt"},
+        BadRun{"ScriptWithoutEnd", "", "zorelle: cannot read script /dev/zero: longer than 4 MiB",
+               "--headless --script /dev/zero"},
+        BadRun{"ScriptWithoutEndOnStandardInput", "",
+               "zorelle: cannot read script -: longer than 4 MiB",
+               "--headless --script - </dev/zero"},
+        BadRun{"ScriptInAWindow", "state\n", "zorelle: --script plays only with --headless", ""},
+        BadRun{"MissingScriptInAWindow", "", "zorelle: --script plays only with --headless",
+               "--script /nonexistent.txt"},
+        BadRun{"KeyWithoutAName", "key\n", "script:1: key takes NAME"},
+        BadRun{"KeyDownWithTwoNames", "keydown a b\n", "script:1: keydown takes NAME"},
+        BadRun{"KeyNameInCapitals", "key Enter\n", "script:1: key: unknown key 'Enter'"},
+        BadRun{"UnknownKey", "keyup f13\n", "script:1: keyup: unknown key 'f13'"}),
+    ByName{});
+
+TEST(Cli, AScriptUpToTheLimitIsRead) {
+  // Comments only: the longest script accepted, to the byte.
+  std::string script(kScriptLimit, ' ');
+  script.front() = '#';
+  script.back() = '\n';
+  EXPECT_EQ(zorelle("--headless", script).status, 0);
+  script += "\n";
+  EXPECT_EQ(zorelle("--headless", script).status, 2);
+}
+
+/// A shot that fails on a full disk: the old picture stays whole, and nothing else is left.
+TEST(Cli, AShotThatCannotBeWrittenLeavesNothingPartial) {
+  TempDir tmp;
+  const auto file = tmp.path() / "shot.png";
+  std::ofstream(file) << "the picture before";
+  // 100 KiB per file stands in for a full disk; the error is the one a full disk gives.
+  const Result r =
+      zorelle("--headless", "shot " + file.string() + "\n", "trap '' XFSZ; ulimit -f 100;");
+  EXPECT_EQ(r.status, 2);
+  EXPECT_EQ(r.err, "script:1: cannot write " + file.string() + ": File too large\n");
+  std::ifstream in(file);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "the picture before");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(tmp.path()), {}), 1);
+}
 
 TEST(Cli, KeysPlayLikeTouchesAndEscapeEndsTheScriptThere) {
   const Result r = zorelle("--headless --trace",
@@ -123,6 +193,29 @@ TEST(Cli, WithoutADisplayItSaysSoAndNamesTheHeadlessMode) {
   EXPECT_NE(out.find("cannot open a display"), std::string::npos) << out;
   EXPECT_NE(out.find("--headless"), std::string::npos);
 }
+
+struct FrameLimit {
+  const char* name;
+  const char* frames;
+  friend void PrintTo(const FrameLimit& f, std::ostream* os) { *os << f.name; }
+};
+
+class CliQuitAfterFrames : public ::testing::TestWithParam<FrameLimit> {};
+
+/// The idle title shows one or two frames and then waits for the player: the run ends there
+/// rather than wait for frames that never come.
+TEST_P(CliQuitAfterFrames, EndsAfterThatManyFramesOrOnceTheScreenHasSettled) {
+  // The tests' own video driver draws nowhere, but opens real windows with real event loops.
+  const Result r =
+      zorelle(std::string("--quit-after-frames ") + GetParam().frames, {}, "timeout 30");
+  EXPECT_EQ(r.status, 0) << r.out;  // 124: still waiting when the time ran out
+}
+
+INSTANTIATE_TEST_SUITE_P(Counts, CliQuitAfterFrames,
+                         ::testing::Values(FrameLimit{"One", "1"}, FrameLimit{"Two", "2"},
+                                           FrameLimit{"Three", "3"},
+                                           FrameLimit{"AThousand", "1000"}),
+                         ByName{});
 
 TEST(Cli, ShotWritesAPngOfTheScreensPixelSize) {
   TempDir tmp;

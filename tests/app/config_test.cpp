@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
+#include "support/param_name.hpp"
+
 namespace zorelle {
 namespace {
 
@@ -10,6 +14,7 @@ struct Row {
   int w, h;
   double scale;
   bool hiRes;
+  friend void PrintTo(const Row& r, std::ostream* os) { *os << r.pw << "x" << r.ph; }
 };
 
 class ContentArea : public ::testing::TestWithParam<Row> {};
@@ -35,7 +40,8 @@ INSTANTIATE_TEST_SUITE_P(Screens, ContentArea,
                                            Row{800, 1280, 800, 1280, 1.0, false},
                                            Row{768, 1024, 900, 1200, 0.8533, false},
                                            Row{1536, 2048, 900, 1200, 1.7067, true},
-                                           Row{1668, 2388, 839, 1200, 1.9881, true}));
+                                           Row{1668, 2388, 839, 1200, 1.9881, true}),
+                         test::ByScreen{});
 
 TEST(ContentArea, ExactlyThreeToTwoLeavesNoStrip) {
   const DisplayConfig c = config(640, 960);

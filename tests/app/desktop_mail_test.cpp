@@ -126,7 +126,8 @@ TEST_F(DesktopMail, XdgEmailGetsThePictureOfTheTitleScreenAsAttachment) {
   EXPECT_EQ(diagnostics.str(), "");
 
   // A PNG at the screen's pixel size, of exactly what the title screen shows.
-  ASSERT_TRUE(game->shot(tmp.path() / "title.png"));
+  std::string why;
+  ASSERT_TRUE(game->shot(tmp.path() / "title.png", why)) << why;
   auto sent = loadArgb(picture), shown = loadArgb(tmp.path() / "title.png");
   ASSERT_TRUE(sent && shown) << IMG_GetError();
   EXPECT_EQ(sent->w, 750);
@@ -140,6 +141,7 @@ struct NoMailProgram {
   const char* what;
   const char* program;  // the text of bin/xdg-email, or null for none at all
   fs::perms perms;
+  friend void PrintTo(const NoMailProgram& m, std::ostream* os) { *os << m.what; }
 };
 
 class DesktopMailWithout : public DesktopMail,

@@ -29,7 +29,7 @@ class KeyPlay : public GameTest {
                 std::to_string(st.Removes) + std::to_string(st.Hints) + " time " +
                 std::to_string(rt().scheduler.now()));
     s.insert(s.end(), lines.begin(), lines.end());
-    for (const auto& p : rt().audio.played()) s.push_back("played " + p);
+    s.push_back("plays " + std::to_string(rt().audio.plays()));
     return s;
   }
 

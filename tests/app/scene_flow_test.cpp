@@ -1,5 +1,10 @@
 // The change of screens and the discard schedule, played through the headless game.
+#include <nlohmann/json.hpp>
+#include <ostream>
+#include <set>
+
 #include "support/game_fixture.hpp"
+#include "support/param_name.hpp"
 
 namespace zorelle::test {
 namespace {
@@ -52,6 +57,55 @@ TEST_F(SceneFlow, DuringTheFadeOnlyWhatCreationBuiltIsShown) {
   wait(50);
   EXPECT_NE(find("prompt"), nullptr);
 }
+
+/// A dump taken part-way through a change of screen, and what it must show.
+struct MidChange {
+  const char* name;
+  int question;          // 0: the title's fade to question 1; n: the fade from n's celebration
+  engine::Millis after;  // into the change
+  const char* layer;     // the one screen whose objects the dump shows
+  const char* part;      // that screen's part in the moment
+  double alpha;          // its group's opacity
+  friend void PrintTo(const MidChange& m, std::ostream* os) { *os << m.name; }
+};
+
+class DumpDuringAChange : public SceneFlow, public ::testing::WithParamInterface<MidChange> {};
+
+TEST_P(DumpDuringAChange, ShowsWhatIsDrawnAndWhichScreenEachObjectBelongsTo) {
+  const MidChange& m = GetParam();
+  if (m.question == 0) {
+    tapOn("start");
+  } else {
+    playTo(m.question);
+    answerRight();
+    wait(2000);
+    tapOn("answer1");
+  }
+  ASSERT_TRUE(game().director.changing());
+  wait(m.after);
+  std::set<std::string> layers, parts;
+  std::optional<double> groupAlpha;
+  for (const auto& line : g().dump()) {
+    const auto j = nlohmann::json::parse(line);
+    if (j["layer"] == "overlay") continue;
+    layers.insert(j["layer"].get<std::string>());
+    parts.insert(j["screen"].get<std::string>());
+    if (j["kind"] == "group" && j["name"] == m.layer) groupAlpha = j["alpha"].get<double>();
+  }
+  EXPECT_EQ(layers, std::set<std::string>{m.layer});
+  EXPECT_EQ(parts, std::set<std::string>{m.part});
+  EXPECT_EQ(groupAlpha, m.alpha);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Moments, DumpDuringAChange,
+    ::testing::Values(MidChange{"TitleFadingOut", 0, 50, "start", "leaving", 0.5},
+                      MidChange{"QuestionOneFadingIn", 0, 150, "ques1", "entering", 0.5},
+                      MidChange{"QuestionOneShown", 0, 200, "ques1", "current", 1},
+                      MidChange{"CelebrationFadingOut", 7, 125, "next", "leaving", 0.5},
+                      MidChange{"QuestionEightFadingIn", 7, 375, "ques8", "entering", 0.5},
+                      MidChange{"QuestionEightShown", 7, 500, "ques8", "current", 1}),
+    ByName{});
 
 TEST_F(SceneFlow, RightAnswerOnSevenGoesToTheCelebrationAndOnToEight) {
   playTo(7);

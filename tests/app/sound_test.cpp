@@ -59,7 +59,7 @@ TEST_F(Sound, MIsRememberedInItsOwnBoxAcrossRuns) {
   mixer.calls.clear();
   tapOn("start");
   EXPECT_EQ(mixer.plays(), 0);
-  EXPECT_TRUE(rt().audio.played().empty());
+  EXPECT_EQ(rt().audio.plays(), 0u);
 
   key("m");
   EXPECT_FALSE(rt().audio.muted());
@@ -84,7 +84,8 @@ TEST_F(Sound, AnythingButOneInTheBoxMeansSoundOn) {
 TEST_F(Sound, AMutedGameIsSilentAndOtherwiseTheSame) {
   const auto audible = playThroughACelebration();
   const auto audiblePlays = mixer.plays();
-  EXPECT_EQ(rt().audio.played(), (std::vector<std::string>{"click", "click", "cheers"}));
+  EXPECT_EQ(sounds(), (std::vector<std::string>{"click", "click", "cheers"}));
+  EXPECT_EQ(rt().audio.plays(), 3u);
   EXPECT_GE(audiblePlays, 3);
 
   key("m");
@@ -95,7 +96,7 @@ TEST_F(Sound, AMutedGameIsSilentAndOtherwiseTheSame) {
   const auto muted = playThroughACelebration();
   EXPECT_EQ(muted, audible);  // every timer and animation ran the same
   EXPECT_EQ(mixer.plays(), 0);
-  EXPECT_TRUE(rt().audio.played().empty());
+  EXPECT_EQ(rt().audio.plays(), 0u);
   EXPECT_EQ(countLines("trace: sound"), 0);
 }
 

@@ -19,8 +19,17 @@ using FakeDevice = zorelle::test::FakeAudioDevice;
 
 class AudioTest : public ::testing::Test {
  protected:
+  /// The sounds played, by name, as the trace reports them (the engine keeps no record).
+  std::vector<std::string> traced() const {
+    std::vector<std::string> out;
+    for (const auto& l : lines) {
+      if (l.rfind("trace: sound ", 0) == 0) out.push_back(l.substr(13, l.find(' ', 13) - 13));
+    }
+    return out;
+  }
+  std::vector<std::string> lines;
   Scheduler clock;
-  Console console{nullptr};
+  Console console{nullptr, [this](std::string_view l) { lines.emplace_back(l); }};
   FakeDevice device;
   Audio audio{clock, console, &device};
   SoundId click = audio.load("click", "click.mp3");
@@ -81,7 +90,8 @@ TEST_F(AudioTest, NumberedPlayLastsAtMostItsCap) {
     EXPECT_FALSE(audio.playing(16)) << audio.name(*c.sound);
     clock.advanceTo(start + 5000);
   }
-  EXPECT_EQ(audio.played(), (std::vector<std::string>{"song", "unknown", "click"}));
+  EXPECT_EQ(traced(), (std::vector<std::string>{"song", "unknown", "click"}));
+  EXPECT_EQ(audio.plays(), 3u);
 }
 
 TEST_F(AudioTest, NumberedPlayWithoutADeviceStillKeepsTime) {
@@ -130,7 +140,8 @@ TEST_F(AudioTest, NumberedChannelsOutsideOneToSixteenAreIgnored) {
     audio.setVolume(n, 0.5);
   }
   EXPECT_EQ(device.calls, std::vector<std::string>{});
-  EXPECT_TRUE(audio.played().empty());
+  EXPECT_TRUE(traced().empty());
+  EXPECT_EQ(audio.plays(), 0u);
   for (int n = 1; n <= Audio::kChannels; ++n) EXPECT_FALSE(audio.playing(n)) << n;
 }
 
@@ -150,7 +161,7 @@ TEST_F(AudioTest, MutingStopsWhatSoundsAndThenNothingPlaysUntilUnmuted) {
   audio.fadeOut(16, 4000);
   EXPECT_EQ(device.calls, std::vector<std::string>{"volume 15"});
   EXPECT_FALSE(audio.playing(16));
-  EXPECT_EQ(audio.played(), (std::vector<std::string>{"song", "song"}));
+  EXPECT_EQ(traced(), (std::vector<std::string>{"song", "song"}));
   EXPECT_DOUBLE_EQ(audio.channel(16).volume, 0.2);
 
   audio.setMuted(true);  // muting twice is muting once

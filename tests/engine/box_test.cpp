@@ -3,11 +3,16 @@
 #include "engine/storage/box.hpp"
 #include "engine/storage/file_boxes.hpp"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <chrono>
 #include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -28,6 +33,11 @@ using zorelle::test::TempDir;
 void writeFile(const fs::path& p, const std::string& bytes) {
   std::ofstream out(p, std::ios::binary | std::ios::trunc);
   out << bytes;
+}
+
+std::string readFile(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), {}};
 }
 
 std::vector<std::string> filesIn(const fs::path& dir) {
@@ -110,10 +120,8 @@ TEST_P(BoxBadFile, ReadsAsAbsent) {
   EXPECT_EQ(box->get("skips"), std::nullopt);
   // Still a usable box: a save replaces what was there.
   box->set("skips", 4);
-  if (GetParam().name != std::string("Directory")) {
-    ASSERT_TRUE(box->save());
-    EXPECT_EQ(BoxStore(tmp.path(), console).open("skips")->get("skips"), 4);
-  }
+  ASSERT_TRUE(box->save());
+  EXPECT_EQ(BoxStore(tmp.path(), console).open("skips")->get("skips"), 4);
 }
 
 auto text(std::string s) {
@@ -137,7 +145,8 @@ const BadFile kBadFiles[] = {
     // A whole number the box cannot hold must not come back as some other number.
     {"IntegerBeyondRange", text("{\"skips\":18446744073709551615}")},
     {"OverSizeLimit", text("{\"skips\":3}" + std::string(BoxStore::kMaxFileSize, ' '))},
-    {"Directory", [](const fs::path& p) { fs::create_directories(p / "inside"); }},
+    // A link that leads nowhere: nothing is stored, and a save replaces the link, not a target.
+    {"DanglingLink", [](const fs::path& p) { fs::create_symlink(p.parent_path() / "gone", p); }},
 };
 
 INSTANTIATE_TEST_SUITE_P(Files, BoxBadFile, ::testing::ValuesIn(kBadFiles),
@@ -199,6 +208,150 @@ TEST_F(BoxTest, FolderThatTurnsReadOnlyFailsEverySaveReportsOnceAndKeepsTheOldFi
   EXPECT_EQ(diag.lines[0].rfind("storage: ", 0), 0u) << diag.lines[0];
   EXPECT_EQ(BoxStore(dir, console).open("skips")->get("skips"), 2);
   EXPECT_EQ(filesIn(dir), std::vector<std::string>{"skips.json"});
+}
+
+/// What a save must leave alone at a path: what kind of file it is, which one, what it holds.
+std::string fingerprint(const fs::path& p) {
+  struct stat st {};
+  if (::lstat(p.c_str(), &st) != 0) return "nothing";
+  std::string out = std::to_string(st.st_mode) + " inode " + std::to_string(st.st_ino);
+  if (S_ISREG(st.st_mode)) out += " " + readFile(p);
+  return out;
+}
+
+struct Unreadable {
+  const char* name;
+  std::function<void(const fs::path&)> make;
+  const char* reason;
+};
+
+void PrintTo(const Unreadable& u, std::ostream* os) {
+  *os << u.name;
+}
+
+class BoxUnreadable : public BoxTest, public ::testing::WithParamInterface<Unreadable> {};
+
+TEST_P(BoxUnreadable, IsNamedKeptInMemoryAndNeverReplaced) {
+  const auto file = FileBoxes(tmp.path()).fileOf("skips");
+  GetParam().make(file);
+  if (std::string(GetParam().reason) == std::strerror(EACCES) && std::ifstream(file).good()) {
+    GTEST_SKIP() << "this user reads through permissions (root): the other cases stand in";
+  }
+  const auto before = fingerprint(file);
+  Diagnostics diag(console);
+  BoxStore store(tmp.path(), console);
+  auto box = store.open("skips");
+  EXPECT_EQ(box->get("skips"), std::nullopt);
+  box->set("skips", 4);
+  EXPECT_FALSE(box->save());
+  EXPECT_EQ(box->get("skips"), 4);  // the run goes on with it in memory
+  EXPECT_EQ(fingerprint(file), before);
+  ASSERT_EQ(diag.lines, std::vector<std::string>{"storage: cannot read " + file.string() + ": " +
+                                                 GetParam().reason +
+                                                 "; the file is left as it is and this count is "
+                                                 "kept for this run only"});
+  // The other boxes are kept as ever.
+  auto hints = store.open("hints");
+  hints->set("hints", 3);
+  EXPECT_TRUE(hints->save());
+  EXPECT_EQ(BoxStore(tmp.path(), console).open("hints")->get("hints"), 3);
+}
+
+const Unreadable kUnreadable[] = {
+    {"NoPermission",
+     [](const fs::path& p) {
+       writeFile(p, "{\"skips\":2}");
+       ::chmod(p.c_str(), 0);
+     },
+     std::strerror(EACCES)},
+    {"Directory", [](const fs::path& p) { fs::create_directories(p / "inside"); },
+     "not a regular file"},
+    // A FIFO must neither hang the game nor be replaced.
+    {"Fifo", [](const fs::path& p) { ::mkfifo(p.c_str(), 0600); }, "not a regular file"},
+    {"LinkToADevice", [](const fs::path& p) { fs::create_symlink("/dev/zero", p); },
+     "not a regular file"},
+    {"LinkToItself", [](const fs::path& p) { fs::create_symlink(p.filename(), p); },
+     std::strerror(ELOOP)},
+};
+
+INSTANTIATE_TEST_SUITE_P(Files, BoxUnreadable, ::testing::ValuesIn(kUnreadable),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(BoxTest, SaveNeverWritesThroughALinkAtATemporaryName) {
+  const auto outside = tmp.path() / "outside.txt";
+  writeFile(outside, "keep");
+  const auto dir = tmp.path() / "boxes";
+  fs::create_directories(dir);
+  fs::create_symlink(outside, dir / "skips.json.tmp");  // the fixed name earlier versions used
+  BoxStore store(dir, console);
+  auto box = store.open("skips");
+  box->set("skips", 5);
+  ASSERT_TRUE(box->save());
+  EXPECT_EQ(readFile(outside), "keep");
+  EXPECT_EQ(BoxStore(dir, console).open("skips")->get("skips"), 5);
+}
+
+TEST_F(BoxTest, TwoGamesSavingIntoOneFolderNeverFail) {
+  // Two processes save the same box over and over: neither may trip over the other's save.
+  std::vector<pid_t> games;
+  for (int k = 0; k < 2; ++k) {
+    const pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+      Console quiet(nullptr);
+      BoxStore store(tmp.path(), quiet);
+      auto box = store.open("removes");
+      int failures = 0;
+      for (int i = 0; i < 200; ++i) {
+        box->set("removes", i % 6);
+        if (!box->save()) ++failures;
+      }
+      ::_exit(failures == 0 ? 0 : 1);
+    }
+    games.push_back(pid);
+  }
+  for (const pid_t pid : games) {
+    int status = 0;
+    ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "a save failed";
+  }
+  EXPECT_EQ(filesIn(tmp.path()), std::vector<std::string>{"removes.json"});
+}
+
+TEST_F(BoxTest, OldTemporaryFilesOfKilledRunsAreRemovedAtTheNextStart) {
+  struct Leftover {
+    const char* name;
+    bool old;
+    bool removed;
+  };
+  const Leftover files[] = {
+      {"skips.json.0123456789abcdef.tmp", true, true},
+      {"hints.json.tmp", true, true},  // the fixed name earlier versions used
+      // Young: perhaps another game's save in progress.
+      {"removes.json.fedcba9876543210.tmp", false, false},
+      // Not ours.
+      {"notes.tmp", true, false},
+      {"skips.json.0123456789ABCDEF.tmp", true, false},
+      {"skips.json.0123.tmp", true, false},
+      {".json.tmp", true, false},
+      {"skips.json", true, false},
+  };
+  const auto longAgo = fs::file_time_type::clock::now() - std::chrono::minutes(5);
+  for (const auto& f : files) {
+    writeFile(tmp.path() / f.name, "{}");
+    if (f.old) fs::last_write_time(tmp.path() / f.name, longAgo);
+  }
+  // An old link of our pattern is not one of our files either: it stays.
+  const auto link = tmp.path() / "hints.json.00000000deadbeef.tmp";
+  fs::create_symlink("skips.json", link);
+  const timespec times[2] = {{1, 0}, {1, 0}};
+  ASSERT_EQ(::utimensat(AT_FDCWD, link.c_str(), times, AT_SYMLINK_NOFOLLOW), 0);
+
+  BoxStore store(tmp.path(), console);
+  for (const auto& f : files) {
+    EXPECT_EQ(fs::exists(fs::symlink_status(tmp.path() / f.name)), !f.removed) << f.name;
+  }
+  EXPECT_TRUE(fs::is_symlink(link));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,14 @@ using zorelle::test::FakeMetrics;
 // ---- handles --------------------------------------------------------------------------------
 
 enum class Removal { Itself, Grandparent, ParentCleared };
+
+const char* nameOf(Removal r) {
+  constexpr const char* kNames[] = {"Itself", "Grandparent", "ParentCleared"};
+  return kNames[static_cast<int>(r)];
+}
+void PrintTo(Removal r, std::ostream* os) {
+  *os << nameOf(r);
+}
 
 class RefEmpties : public ::testing::TestWithParam<Removal> {};
 
@@ -56,7 +65,8 @@ TEST_P(RefEmpties, WhenTheNodeLeavesTheDisplayEvenIfStillHeld) {
 
 INSTANTIATE_TEST_SUITE_P(Ways, RefEmpties,
                          ::testing::Values(Removal::Itself, Removal::Grandparent,
-                                           Removal::ParentCleared));
+                                           Removal::ParentCleared),
+                         [](const auto& info) { return std::string(nameOf(info.param)); });
 
 TEST(Node, AddedToARemovedGroupIsRemovedAtOnce) {
   auto root = std::make_shared<Group>();

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -136,6 +137,14 @@ TEST_F(Sched, CancelledTimersAndTweensDoNothingAndStaleHandlesAreHarmless) {
 
 enum class Removal { Itself, ParentGroup, ParentCleared };
 
+const char* nameOf(Removal r) {
+  constexpr const char* kNames[] = {"Itself", "ParentGroup", "ParentCleared"};
+  return kNames[static_cast<int>(r)];
+}
+void PrintTo(Removal r, std::ostream* os) {
+  *os << nameOf(r);
+}
+
 class SchedRemoved : public Sched, public ::testing::WithParamInterface<Removal> {
  protected:
   void remove(const std::shared_ptr<Node>& n, Group& parent) {
@@ -178,7 +187,8 @@ TEST_P(SchedRemoved, TimerOfARemovedOwnerNeverFires) {
 
 INSTANTIATE_TEST_SUITE_P(Ways, SchedRemoved,
                          ::testing::Values(Removal::Itself, Removal::ParentGroup,
-                                           Removal::ParentCleared));
+                                           Removal::ParentCleared),
+                         [](const auto& info) { return std::string(nameOf(info.param)); });
 
 TEST_F(Sched, TimerWhoseOwnerWasDestroyedNeverFires) {
   auto owner = std::make_shared<Node>(NodeKind::Image);
@@ -308,6 +318,20 @@ TEST_F(Sched, SettleRunsAfterEveryCallback) {
 }
 
 // ---- easing ---------------------------------------------------------------------------------
+
+TEST_F(Sched, TheClockStopsAtItsMaximumAndLaterTimersNeverFallDue) {
+  clock.after(kClockMax, mark("last"));
+  clock.after(std::numeric_limits<Millis>::max(), mark("never"));
+  auto node = root->add<Node>(NodeKind::Image);
+  clock.tween(node, {.x = 10.0, .time = std::numeric_limits<Millis>::max()}, mark("tween"));
+  clock.advanceTo(std::numeric_limits<Millis>::max());
+  EXPECT_EQ(clock.now(), kClockMax);
+  // Delays asked for at the maximum are added without overflowing and simply never come.
+  clock.after(std::numeric_limits<Millis>::max(), mark("after the end"));
+  clock.advanceTo(std::numeric_limits<Millis>::max());
+  EXPECT_EQ(clock.now(), kClockMax);
+  EXPECT_EQ(log, (std::vector<std::string>{"last@" + std::to_string(kClockMax)}));
+}
 
 TEST(Easing, CurvesAtTheirKeyPoints) {
   struct Case {

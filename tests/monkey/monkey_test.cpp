@@ -269,10 +269,10 @@ class Player {
 
     // A muted game plays nothing.
     const auto& audio = game_->rt().audio;
-    if (wasMuted_ && audio.muted() && audio.played().size() != playsSoFar_)
+    if (wasMuted_ && audio.muted() && audio.plays() != playsSoFar_)
       f.push_back("a sound played while muted");
     wasMuted_ = audio.muted();
-    playsSoFar_ = audio.played().size();
+    playsSoFar_ = audio.plays();
 
     // Bounded: the live objects and the timers.
     std::vector<engine::Node*> all;
@@ -312,7 +312,7 @@ class Player {
   long event_ = 0;
   std::optional<std::pair<double, double>> lastDown_;
   bool started_ = false, seenLevel_ = false, finalOpen_ = false, wasMuted_ = false;
-  std::size_t playsSoFar_ = 0;
+  std::uint64_t playsSoFar_ = 0;
   std::deque<std::string> trail_;
   std::vector<std::string> faults_;
   Figures figures_;
@@ -336,7 +336,8 @@ TEST_P(Monkey, RandomPlayKeepsEveryInvariant) {
   play(GetParam());
 }
 
-INSTANTIATE_TEST_SUITE_P(FixedSeeds, Monkey, ::testing::Values(1, 20250607));
+INSTANTIATE_TEST_SUITE_P(FixedSeeds, Monkey, ::testing::Values(1, 20250607),
+                         [](const auto& info) { return "Seed" + std::to_string(info.param); });
 
 TEST(MonkeyByHand, SeedFromTheEnvironment) {
   const auto seed = fromEnvironment("ZORELLE_MONKEY_SEED");

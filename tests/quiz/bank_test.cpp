@@ -1,9 +1,10 @@
 // The question bank: the shipped file, its rules, how its texts fit the screen, and the content
 // rules that keep it fair to play.
-#include <sys/wait.h>
-#include <cstdio>
+#include <sys/stat.h>
+
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <ostream>
 
 #include "app/game.hpp"
 #include "engine/backend/sdl/fonts.hpp"
@@ -11,6 +12,7 @@
 #include "quiz/bank_content.hpp"
 #include "quiz/bank_fit.hpp"
 #include "support/game_fixture.hpp"
+#include "support/run_game.hpp"
 
 namespace zorelle::test {
 namespace {
@@ -142,10 +144,6 @@ INSTANTIATE_TEST_SUITE_P(
              "entry 38: hintText: holds the right answer’s first word “clementine”"),
         text("first_word_with_a_capital_accent", "/40/hintText", "RENÉE who?",
              "entry 41: hintText: holds the right answer’s first word “Renée”"),
-        text("tab_in_a_prompt", "/4/prompt", "Which city?\tHalifax",
-             "entry 5: prompt: holds the control character U+0009"),
-        text("c1_control_in_an_answer", "/8/answerTexts/1", "The Sleepy\xC2\x85Seal",
-             "entry 9: answerTexts[2]: holds the control character U+0085"),
         text("straight_apostrophe", "/0/prompt", "What was Zorelle's first name?",
              "entry 1: prompt: holds a straight quote"),
         text("leading_space", "/2/hintText", " An odd year",
@@ -164,6 +162,8 @@ struct Broken {
   std::function<void(nlohmann::json&)> change;  // applied to the shipped bank
   std::string expected;                         // the message, after the file name
   std::string raw = {};                         // or this text instead of JSON
+  std::string literal = {};  // written in place of the string "@@" that change() put in
+  friend void PrintTo(const Broken& b, std::ostream* os) { *os << b.what; }
 };
 
 class BrokenBank : public ::testing::TestWithParam<Broken> {};
@@ -172,7 +172,10 @@ std::string brokenText(const Broken& b) {
   if (!b.raw.empty()) return b.raw;
   auto j = nlohmann::json::parse(shipped());
   b.change(j);
-  return j.dump();
+  auto text = j.dump();
+  // For what a JSON value cannot hold: numbers beyond a double, raw bytes.
+  if (const auto at = text.find("\"@@\""); at != std::string::npos) text.replace(at, 4, b.literal);
+  return text;
 }
 
 TEST_P(BrokenBank, NamesTheEntryAndTheField) {
@@ -188,15 +191,9 @@ TEST_P(BrokenBank, NamesTheEntryAndTheField) {
 TEST_P(BrokenBank, StopsTheGameWithOneLineAndStatusTwo) {
   TempDir assets;
   std::ofstream(assets.path() / "questions.json") << brokenText(GetParam());
-  const std::string cmd = std::string(ZORELLE_BINARY) + " --headless --assets " +
-                          assets.path().string() + " --data-dir " +
-                          (assets.path() / "data").string() + " 2>&1 >/dev/null";
-  FILE* p = popen(cmd.c_str(), "r");
-  ASSERT_NE(p, nullptr);
-  std::string err;
-  for (char buf[512]; fgets(buf, sizeof buf, p);) err += buf;
-  const int status = pclose(p);
-  EXPECT_EQ(WEXITSTATUS(status), 2);
+  const auto r = runHeadless(assets.path(), assets.path() / "data");
+  const std::string& err = r.text;
+  EXPECT_EQ(r.status, 2);
   EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
   EXPECT_NE(err.find("questions.json: " + GetParam().expected), std::string::npos) << err;
 }
@@ -216,7 +213,82 @@ INSTANTIATE_TEST_SUITE_P(
         Broken{"position_five", [](auto& j) { j[40]["rightAnswer"] = 5; },
                "entry 41: rightAnswer: 5 is outside 1 to 4"},
         Broken{"missing_field", [](auto& j) { j[0].erase("prompt"); }, "entry 1: prompt: missing"},
-        Broken{"not_json", nullptr, "not JSON", "[{\"number\": 1,"}),
+        Broken{"not_json", nullptr, "not JSON", "[{\"number\": 1,"},
+        // Numbers beyond range: one line, never an uncaught exception.
+        Broken{"beyond_a_double",
+               [](auto& j) { j[0]["hintOffset"] = "@@"; },
+               "a number beyond range",
+               {},
+               "1e400"},
+        Broken{"integer_of_401_digits",
+               [](auto& j) { j[0]["hintOffset"] = "@@"; },
+               "a number beyond range",
+               {},
+               "1" + std::string(400, '0')},
+        Broken{"integer_beyond_64_bits",
+               [](auto& j) { j[1]["answerSizes"][0] = "@@"; },
+               "entry 2: answerSizes[1]: 18446744073709551615 is outside 8 to 200",
+               {},
+               "18446744073709551615"},
+        // Control characters are drawn as nothing at all.
+        Broken{"nul_in_an_answer",
+               [](auto& j) { j[9]["answerTexts"][1] = std::string("Zo\0e", 4); },
+               "entry 10: answerTexts[2]: holds the control character U+0000"},
+        Broken{"bell_in_a_prompt", [](auto& j) { j[4]["prompt"] = "Who rang\a?"; },
+               "entry 5: prompt: holds the control character U+0007"},
+        Broken{"tab_in_a_prompt", [](auto& j) { j[4]["prompt"] = "Which city?\tHalifax"; },
+               "entry 5: prompt: holds the control character U+0009"},
+        Broken{"delete_in_a_hint", [](auto& j) { j[7]["hintText"] = "Z\x7f"; },
+               "entry 8: hintText: holds the control character U+007F"},
+        Broken{"c1_control_in_an_answer",
+               [](auto& j) { j[8]["answerTexts"][1] = "The Sleepy\xC2\x85Seal"; },
+               "entry 9: answerTexts[2]: holds the control character U+0085"}),
+    [](const auto& info) { return std::string(info.param.what); });
+
+struct UnreadableBank {
+  const char* what;
+  std::function<void(const std::filesystem::path&)> make;
+  std::string reason;
+  friend void PrintTo(const UnreadableBank& b, std::ostream* os) { *os << b.what; }
+};
+
+class UnreadableBankFile : public ::testing::TestWithParam<UnreadableBank> {};
+
+TEST_P(UnreadableBankFile, StopsTheGameWithOneLineAndStatusTwo) {
+  TempDir assets;
+  const auto bank = assets.path() / "questions.json";
+  GetParam().make(bank);
+  const std::string expected = bank.string() + ": cannot be read (" + GetParam().reason + ")";
+  try {
+    QuestionBank::load(bank);
+    FAIL() << "accepted";
+  } catch (const BankError& e) {
+    EXPECT_EQ(e.what(), expected);
+  }
+  // A bank that never ends or never opens must not hang the game: the time limit catches that.
+  const auto r = runHeadless(assets.path(), assets.path() / "data");
+  EXPECT_EQ(r.status, 2);
+  EXPECT_EQ(r.text, "zorelle: broken question bank: " + expected + "\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, UnreadableBankFile,
+    ::testing::Values(
+        UnreadableBank{"missing", [](const auto&) {}, "No such file or directory"},
+        UnreadableBank{"directory", [](const auto& p) { std::filesystem::create_directory(p); },
+                       "not a regular file"},
+        UnreadableBank{"fifo", [](const auto& p) { ::mkfifo(p.c_str(), 0600); },
+                       "not a regular file"},
+        UnreadableBank{"link_to_dev_zero",
+                       [](const auto& p) { std::filesystem::create_symlink("/dev/zero", p); },
+                       "not a regular file"},
+        // Still a good bank, but padded past the limit: refused before it is read.
+        UnreadableBank{"over_the_size_limit",
+                       [](const auto& p) {
+                         std::ofstream(p)
+                             << shipped() << std::string(QuestionBank::kMaxFileBytes, ' ');
+                       },
+                       "larger than " + std::to_string(QuestionBank::kMaxFileBytes) + " bytes"}),
     [](const auto& info) { return std::string(info.param.what); });
 
 }  // namespace

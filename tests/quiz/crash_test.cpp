@@ -21,6 +21,7 @@
 #include "app/scene_director.hpp"
 #include "engine/core/console.hpp"
 #include "engine/storage/box.hpp"
+#include "engine/storage/file_boxes.hpp"
 #include "quiz/lifeline_stock.hpp"
 #include "support/game_fixture.hpp"
 
@@ -120,10 +121,7 @@ TEST(CrashSafety, LifelineBoxesSurviveKillsAtRandomMoments) {
   std::uniform_int_distribution<int> pauseUs(0, 20000);
   int midSave = 0, between = 0, tmpLeft = 0, totalSaves = 0;  // tmpLeft: by the child
   std::set<std::string> allowedFiles;
-  for (const char* b : kBoxes) {
-    allowedFiles.insert(std::string(b) + ".json");
-    allowedFiles.insert(std::string(b) + ".json.tmp");  // a save cut short; never read
-  }
+  for (const char* b : kBoxes) allowedFiles.insert(std::string(b) + ".json");
 
   for (int run = 0; run < kRuns; ++run) {
     // The boxes carry over from run to run, left-over temp files included. Where no save was
@@ -156,7 +154,9 @@ TEST(CrashSafety, LifelineBoxesSurviveKillsAtRandomMoments) {
     if (fs::exists(dir)) {
       for (const auto& e : fs::directory_iterator(dir)) {
         const auto f = e.path().filename().string();
-        EXPECT_TRUE(allowedFiles.count(f)) << "run " << run << ": stray file " << f;
+        // Besides the boxes, only temporary files of saves cut short, which are never read.
+        EXPECT_TRUE(allowedFiles.count(f) || engine::FileBoxes::isTemporary(f))
+            << "run " << run << ": stray file " << f;
         if (f.ends_with(".tmp")) {
           std::ifstream in(e.path());
           const std::string content((std::istreambuf_iterator<char>(in)), {});

@@ -1,5 +1,8 @@
 // The lifeline counts and their boxes on disk, across runs of the game.
+#include <sys/stat.h>
+
 #include <fstream>
+#include <ostream>
 
 #include "support/game_fixture.hpp"
 
@@ -91,6 +94,7 @@ TEST_F(Stock, RefillAfterAMixSetsAllToFive) {
 struct BadBox {
   const char* what;
   std::string content;
+  friend void PrintTo(const BadBox& b, std::ostream* os) { *os << b.what; }
 };
 
 class StockBadFile : public Stock, public ::testing::WithParamInterface<BadBox> {};
@@ -117,6 +121,28 @@ INSTANTIATE_TEST_SUITE_P(
       std::replace(n.begin(), n.end(), ' ', '_');
       return n;
     });
+
+TEST_F(Stock, ABoxThatCannotBeReadIsNamedPlayedWithTheDefaultAndLeftAlone) {
+  // Something at skips.json that is there but cannot be read (as root, a FIFO stands in for a
+  // file of another user's): not a count never stored.
+  const auto file = dataDir() / "skips.json";
+  ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);
+  start();
+  EXPECT_EQ(s().Skips, 5);
+  const std::string diagnostic = "storage: cannot read " + file.string() +
+                                 ": not a regular file; the file is left as it is and this count "
+                                 "is kept for this run only";
+  EXPECT_EQ(countLines("storage: "), 1);
+  EXPECT_TRUE(sawLine(diagnostic));
+  playTo(1);
+  downOn("skip");
+  EXPECT_EQ(s().Skips, 4);  // spent for this run
+  EXPECT_TRUE(std::filesystem::is_fifo(file));
+  EXPECT_EQ(boxOnDisk("hints"), 5);  // the other boxes are saved as ever
+  start();
+  EXPECT_EQ(s().Skips, 5);
+  EXPECT_TRUE(std::filesystem::is_fifo(file));
+}
 
 TEST_F(Stock, AnUnwritableDataFolderLeavesTheGamePlayable) {
   // A data folder below a regular file can be neither made nor written, even by root.

@@ -1,4 +1,6 @@
 // The celebration screen: adverts, the cheer, the next button and the final dialog.
+#include <ostream>
+
 #include "scenes/next/final_dialog.hpp"
 #include "scenes/next/praise.hpp"
 #include "support/game_fixture.hpp"
@@ -127,6 +129,7 @@ TEST_F(Celebration, AfterFortyNineTheReleaseEntersFifty) {
 struct FinalCase {
   const char* button;
   int adverts;
+  friend void PrintTo(const FinalCase& c, std::ostream* os) { *os << c.button; }
 };
 
 class FinalDialogTest : public Celebration, public ::testing::WithParamInterface<FinalCase> {};

@@ -1,8 +1,10 @@
 // The title screen and its share buttons.
 #include <cmath>
+#include <ostream>
 
 #include "scenes/start/share.hpp"
 #include "support/game_fixture.hpp"
+#include "support/param_name.hpp"
 
 namespace zorelle::test {
 namespace {
@@ -27,13 +29,15 @@ TEST_F(Title, StartButtonGrowsOnEveryTouchDownAndClicks) {
     EXPECT_NEAR(b->yScale(), expected, 1e-12);
     g().up(0, 0);  // released elsewhere: no change of screen
   }
-  EXPECT_EQ(rt().audio.played(), (std::vector<std::string>(3, "click")));
+  EXPECT_EQ(countLines("trace: sound "), 3);
+  EXPECT_EQ(countLines("trace: sound click"), 3);
   EXPECT_EQ(game().director.current(), "start");
 }
 
 struct Layout {
   int pw, ph;
   double startX, startTop, shareLeft, mailTop, textTop;
+  friend void PrintTo(const Layout& l, std::ostream* os) { *os << l.pw << "x" << l.ph; }
 };
 
 class TitleLayout : public Title, public ::testing::WithParamInterface<Layout> {};
@@ -53,7 +57,8 @@ TEST_P(TitleLayout, ButtonsKeepTheirDistancesFromTheEdges) {
 INSTANTIATE_TEST_SUITE_P(Screens, TitleLayout,
                          ::testing::Values(Layout{640, 960, 400, 943, 680, 895, 1035},
                                            Layout{1080, 1920, 400, 1166, 680, 1118, 1258},
-                                           Layout{768, 1024, 450, 943, 780, 895, 1035}));
+                                           Layout{768, 1024, 450, 943, 780, 895, 1035}),
+                         ByScreen{});
 
 TEST_F(Title, ShareButtonsOpenTheComposersWithTheInvitation) {
   start();

@@ -13,7 +13,7 @@ void GameTest::start(int pixelW, int pixelH, std::uint64_t seed) {
   SessionOptions o;
   o.pixelWidth = pixelW;
   o.pixelHeight = pixelH;
-  o.assetDir = ZORELLE_TEST_ASSETS;
+  o.assetDir = assets_;
   o.dataDir = data_.path();
   o.seed = seed;
   o.audio = device;
@@ -73,6 +73,14 @@ void GameTest::tapOn(const std::string& name) {
 
 bool GameTest::sawLine(const std::string& line) const {
   return std::find(lines.begin(), lines.end(), line) != lines.end();
+}
+
+std::vector<std::string> GameTest::sounds() const {
+  std::vector<std::string> out;
+  for (const auto& l : lines) {
+    if (l.rfind("trace: sound ", 0) == 0) out.push_back(l.substr(13, l.find(' ', 13) - 13));
+  }
+  return out;
 }
 
 int GameTest::countLines(const std::string& prefix) const {

@@ -46,6 +46,8 @@ class GameTest : public ::testing::Test {
   std::vector<std::string> lines;
   bool sawLine(const std::string& line) const;
   int countLines(const std::string& prefix) const;
+  /// The sounds played since start or the last clear, by name, as the trace reports them.
+  std::vector<std::string> sounds() const;
 
   /// The value a box holds on disk, read back with the engine's own reader.
   std::optional<std::int64_t> boxOnDisk(const std::string& box);
@@ -61,6 +63,8 @@ class GameTest : public ::testing::Test {
   engine::AudioDevice* device = nullptr;
 
   TempDir data_;
+  /// Where the game finds its assets: the shipped folder unless a test gives another.
+  std::filesystem::path assets_ = ZORELLE_TEST_ASSETS;
   std::unique_ptr<HeadlessGame> game_;
 };
 

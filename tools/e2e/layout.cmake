@@ -83,17 +83,23 @@ foreach(q RANGE 1 50)
 
   string(APPEND ROUND "# question ${q}: answer ${right}\ntap ${RIGHT_${q}}\nwait 2000\ntap ${NEXT}\n")
   # The right answer's click, then the celebration at once with its level line, an advert
-  # after every fifth question up to 45, the cheer 100 ms in and NEXT's click: nothing else.
+  # after every fifth question up to 45, the cheer 100 ms in (its volume, the play, its cap and
+  # its fade) and NEXT's click: nothing else. Leaving stops the cheer.
   string(APPEND ROUND_EXPECT "# question ${q}\nthen trace: sound click\nnext trace: scene next none\n"
                              "next level: ${q}\n")
   math(EXPR fifth "${q} % 5")
   if(fifth EQUAL 0 AND q LESS_EQUAL 45)
     string(APPEND ROUND_EXPECT "next trace: advert show\n")
   endif()
-  string(APPEND ROUND_EXPECT "next trace: sound cheers channel 16\nnext trace: sound click\n")
+  string(APPEND ROUND_EXPECT "next trace: channel 16 volume 0.2\n"
+                             "next trace: sound cheers channel 16\n"
+                             "next trace: channel 16 cap 4000\n"
+                             "next trace: channel 16 fade 4000\n"
+                             "next trace: sound click\n")
   if(q LESS 50)
     math(EXPR following "${q} + 1")
     string(APPEND ROUND "wait 500\n")
-    string(APPEND ROUND_EXPECT "next trace: scene ques${following} fade 500\n")
+    string(APPEND ROUND_EXPECT "next trace: scene ques${following} fade 500\n"
+                               "next trace: channel 16 stop\n")
   endif()
 endforeach()

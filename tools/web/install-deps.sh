@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the web build and its browser tests need, where any is missing.
 set -euo pipefail
-packages=(emscripten node-acorn chromium webp librsvg2-bin imagemagick)
+packages=(emscripten node-acorn chromium webp pngquant librsvg2-bin imagemagick fonttools
+          python3-brotli)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

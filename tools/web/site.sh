@@ -28,6 +28,9 @@ ASSETS="$ROOT/assets"
 ICON_SVG="$ROOT/tools/art/icon.svg"
 CACHE="${SITE_CACHE:-$(dirname "$OUT")/site-cache}"
 FLOOR_DB=42
+# What a served font keeps: Basic Latin, Latin-1, the ligatures and letters of French names,
+# typographic quotes and dashes, the ellipsis and the euro sign.
+FONT_RANGES="U+0020-007E,U+00A0-00FF,U+0152-0153,U+0178,U+02C6,U+02DC,U+2010-2027,U+2030-203A,U+20AC,U+FB01-FB02"
 # Colours of the title art's night sky, for the browser's chrome and the splash screen.
 THEME=#0f0d31
 ICON_BG=#15123a
@@ -35,11 +38,11 @@ ICON_BG=#15123a
 RECIPE="webp-2 floor=$FLOOR_DB $(cwebp -version 2>/dev/null) $(pngquant --version 2>/dev/null)"
 
 missing=()
-for tool in cwebp dwebp pngquant convert compare identify rsvg-convert sha256sum node; do
+for tool in cwebp dwebp pngquant convert compare identify rsvg-convert sha256sum node pyftsubset; do
   command -v "$tool" >/dev/null || missing+=("$tool")
 done
 if [ ${#missing[@]} -gt 0 ]; then
-  echo "site.sh: missing ${missing[*]} (Debian packages: webp pngquant imagemagick librsvg2-bin nodejs)" >&2
+  echo "site.sh: missing ${missing[*]} (Debian packages: webp pngquant imagemagick librsvg2-bin fonttools python3-brotli nodejs)" >&2
   exit 1
 fi
 for f in "$WASM/zorelle.js" "$WASM/zorelle.wasm" "$PAGE/sw.js" "$ICON_SVG"; do
@@ -180,8 +183,27 @@ mv "$figures.new" "$figures"
 mkdir -p "$NEW/assets/fonts"
 for src in "$ASSETS"/*.mp3 "$ASSETS"/questions.json "$ASSETS"/fonts/*; do
   rel=${src#"$ASSETS"/}
-  cp "$src" "$NEW/assets/$rel"
-  case "$rel" in *.txt) ;; *) printf '%s\tassets/%s\n' "$rel" "$rel" >>"$entries" ;; esac
+  case "$rel" in
+    *.txt) cp "$src" "$NEW/assets/$rel" ;;  # the licences travel with the fonts
+    *.ttf | *.otf)
+      # Served as WOFF2 holding the Latin letters and punctuation every text of the game uses
+      # (the whole file is mostly other scripts' glyphs): the same outlines, a fraction of the
+      # bytes.
+      served=${rel%.*}.woff2
+      key="font-$(hash_of "$src")-$(printf '%s' "$FONT_RANGES" | sha256sum | cut -c1-16)"
+      if [ ! -f "$CACHE/$key.woff2" ]; then
+        pyftsubset "$src" --unicodes="$FONT_RANGES" --layout-features='*' --flavor=woff2 \
+          --output-file="$CACHE/$key.woff2.part"
+        mv "$CACHE/$key.woff2.part" "$CACHE/$key.woff2"
+      fi
+      cp "$CACHE/$key.woff2" "$NEW/assets/$served"
+      printf '%s\tassets/%s\n' "$rel" "$served" >>"$entries"
+      ;;
+    *)
+      cp "$src" "$NEW/assets/$rel"
+      printf '%s\tassets/%s\n' "$rel" "$rel" >>"$entries"
+      ;;
+  esac
 done
 
 cat >"$NEW/manifest.webmanifest" <<EOF

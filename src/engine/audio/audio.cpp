@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <sstream>
 
 namespace engine {
 
@@ -43,7 +44,7 @@ void Audio::play(SoundId s) {
   const auto& snd = sounds_[static_cast<std::size_t>(s.index)];
   c = Channel{s,        clock_.now(), clock_.now() + snd.length.value_or(kUnknownLength),
               c.volume, {},           {}};
-  played_.push_back(snd.name);
+  ++plays_;
   console_.trace("sound " + snd.name);
   // The mixer itself picks among its unreserved channels.
   if (device_) device_->play(s.index, -1, std::nullopt);
@@ -55,14 +56,19 @@ void Audio::playOn(int channel, SoundId s, Millis maxMs) {
   const auto& snd = sounds_[static_cast<std::size_t>(s.index)];
   const Millis len = std::min(snd.length.value_or(kUnknownLength), maxMs);
   c = Channel{s, clock_.now(), clock_.now() + len, c.volume, {}, {}};
-  played_.push_back(snd.name);
+  ++plays_;
   console_.trace("sound " + snd.name + " channel " + std::to_string(channel));
+  console_.trace("channel " + std::to_string(channel) + " cap " + std::to_string(maxMs));
   if (device_) device_->play(s.index, channel - 1, maxMs);
 }
 
 void Audio::setVolume(int channel, double volume) {
   if (channel < 1 || channel > kChannels) return;
   channels_[static_cast<std::size_t>(channel - 1)].volume = std::clamp(volume, 0.0, 1.0);
+  std::ostringstream line;
+  line << "channel " << channel << " volume "
+       << channels_[static_cast<std::size_t>(channel - 1)].volume;
+  console_.trace(line.str());
   if (device_) device_->setVolume(channel - 1, volume);
 }
 
@@ -71,6 +77,7 @@ void Audio::fadeOut(int channel, Millis ms) {
   auto& c = channels_[static_cast<std::size_t>(channel - 1)];
   c.fadeStart = clock_.now();
   c.fadeEnd = clock_.now() + ms;
+  console_.trace("channel " + std::to_string(channel) + " fade " + std::to_string(ms));
   if (device_) device_->fadeOut(channel - 1, ms);
 }
 
@@ -78,6 +85,7 @@ void Audio::stop(int channel) {
   if (channel < 1 || channel > kChannels) return;
   auto& c = channels_[static_cast<std::size_t>(channel - 1)];
   c.end = std::min(c.end, clock_.now());
+  console_.trace("channel " + std::to_string(channel) + " stop");
   if (device_) device_->halt(channel - 1);
 }
 

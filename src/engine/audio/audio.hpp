@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -59,8 +60,6 @@ class Audio {
   };
   const Channel& channel(int n) const { return channels_.at(static_cast<std::size_t>(n - 1)); }
   bool playing(int n) const;
-  /// Every play so far, by sound name, for tests and the monkey.
-  const std::vector<std::string>& played() const { return played_; }
   const std::string& name(SoundId s) const {
     return sounds_.at(static_cast<std::size_t>(s.index)).name;
   }
@@ -69,8 +68,12 @@ class Audio {
   void pauseAll(bool paused);
   bool paused() const { return paused_; }
 
+  /// How many plays there have been (a count only: no record of them is kept, so nothing
+  /// grows with the length of a session; their names are in the trace).
+  std::uint64_t plays() const { return plays_; }
+
   /// The player's sound switch: muting stops every channel at once, and while muted nothing
-  /// plays at all (no device call, no entry in played()). Clocks and volumes are untouched.
+  /// plays at all (no device call, no trace, not counted). Clocks and volumes are untouched.
   void setMuted(bool muted);
   bool muted() const { return muted_; }
 
@@ -86,9 +89,9 @@ class Audio {
   AudioDevice* device_;
   std::vector<Sound> sounds_;
   std::array<Channel, kChannels> channels_{};
-  std::vector<std::string> played_;
   bool paused_ = false;
   bool muted_ = false;
+  std::uint64_t plays_ = 0;
 };
 
 }  // namespace engine

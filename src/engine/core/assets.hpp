@@ -1,24 +1,44 @@
 #pragma once
 #include <filesystem>
 #include <functional>
+#include <map>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace engine {
+
+/// How a backend sees its asset files. By default they are files on disk, judged from their
+/// bytes; a browser answers from the list of files its page serves, and decodes them itself.
+struct AssetProbe {
+  std::function<bool(const std::filesystem::path&)> exists;
+  /// Why a file cannot serve as its asset, or empty if it can.
+  std::function<std::string(const std::filesystem::path&)> problem;
+
+  bool has(const std::filesystem::path& file) const;
+  std::string problemOf(const std::filesystem::path& file) const;
+};
 
 /// Finds asset files by name. With hiRes on, "name@2x.ext" is taken where it exists; the base
 /// file serves otherwise.
 class AssetPaths {
  public:
-  /// Tells whether an asset file is there; none: look on disk.
-  using Probe = std::function<bool(const std::filesystem::path&)>;
-
-  AssetPaths(std::filesystem::path dir, bool hiRes, Probe exists = {})
-      : dir_(std::move(dir)), hiRes_(hiRes), exists_(std::move(exists)) {}
+  AssetPaths(std::filesystem::path dir, bool hiRes, AssetProbe probe = {})
+      : dir_(std::move(dir)), hiRes_(hiRes), probe_(std::move(probe)) {}
 
   const std::filesystem::path& dir() const { return dir_; }
   bool hiRes() const { return hiRes_; }
   /// The file to read for an asset name.
   std::filesystem::path resolve(const std::string& name) const;
+
+  /// Checks, once, the files of the images and sounds a game needs, and settles which file
+  /// serves each name from then on: a broken "@2x" gives way to its base file (a missing one
+  /// does so silently), and a name with no usable file is not usable. Returns one line per
+  /// file at fault, naming it, why, and what the game does instead.
+  std::vector<std::string> check(const std::vector<std::string>& names);
+  /// False for a name check() found no usable file for: images are drawn as a placeholder,
+  /// sounds stay silent.
+  bool usable(const std::string& name) const;
 
   /// "@2x" goes right before the extension: "title.png" -> "title@2x.png".
   static std::string hiResName(const std::string& name);
@@ -26,7 +46,8 @@ class AssetPaths {
  private:
   std::filesystem::path dir_;
   bool hiRes_;
-  Probe exists_;
+  AssetProbe probe_;
+  std::map<std::string, std::optional<std::filesystem::path>> settled_;  ///< by check()
 };
 
 }  // namespace engine

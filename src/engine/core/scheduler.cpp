@@ -5,10 +5,18 @@
 
 namespace engine {
 
+namespace {
+// Past the clock's maximum anything is as good as never, and adding it to any time the clock
+// can show stays far inside the type.
+Millis bounded(Millis delay) {
+  return std::clamp<Millis>(delay, 0, kClockMax + 1);
+}
+}  // namespace
+
 TimerHandle Scheduler::after(Millis delay, std::function<void()> fn, std::shared_ptr<Node> owner) {
   const auto id = nextId_++;
   const bool owned = owner != nullptr;
-  timers_.push_back({id, now_ + std::max<Millis>(delay, 0), std::move(fn), owner, owned});
+  timers_.push_back({id, now_ + bounded(delay), std::move(fn), owner, owned});
   return {id};
 }
 
@@ -21,11 +29,8 @@ void Scheduler::cancel(TimerHandle h) {
 TweenHandle Scheduler::tween(const std::shared_ptr<Node>& target, TweenTo to,
                              std::function<void()> onComplete) {
   const auto id = nextId_++;
-  Tween t{id,        target,
-          now_,      now_ + std::max<Millis>(to.time, 0),
-          to.easing, {},
-          {},        {},
-          to,        std::move(onComplete)};
+  Tween t{id, target, now_, now_ + bounded(to.time), to.easing, {},
+          {}, {},     to,   std::move(onComplete)};
   if (to.x) t.x0 = target->x;
   if (to.y) t.y0 = target->y;
   if (to.alpha) t.a0 = target->alpha;
@@ -83,6 +88,7 @@ void Scheduler::sweep() {
 }
 
 void Scheduler::advanceTo(Millis t) {
+  t = std::min(t, kClockMax);
   for (;;) {
     const auto due = nextDue();
     if (!due || *due > t) break;

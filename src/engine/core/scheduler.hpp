@@ -49,6 +49,7 @@ class Scheduler {
   void cancel(TweenHandle h);
 
   /// Runs, in order, every timer and tween end that falls due up to t, each at its own time.
+  /// The clock stops at kClockMax.
   void advanceTo(Millis t);
 
   /// When the next timer or tween end falls due, if any.

@@ -25,7 +25,8 @@ double tidy(double v) {
   return r == 0 ? 0 : r;
 }
 
-void walk(Stage& stage, const Node& n, const std::string& layer, std::vector<std::string>& out) {
+void walk(Stage& stage, const Node& n, const std::string& layer, const std::string& part,
+          std::vector<std::string>& out) {
   nlohmann::ordered_json j;
   j["name"] = n.name;
   j["kind"] = kindName(n.kind());
@@ -63,17 +64,19 @@ void walk(Stage& stage, const Node& n, const std::string& layer, std::vector<std
       break;
   }
   j["layer"] = layer;
+  if (!part.empty()) j["screen"] = part;
   out.push_back(j.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
   if (n.kind() == NodeKind::Group) {
-    for (const auto& c : static_cast<const Group&>(n).children()) walk(stage, *c, layer, out);
+    for (const auto& c : static_cast<const Group&>(n).children()) walk(stage, *c, layer, part, out);
   }
 }
 
 }  // namespace
 
-std::vector<std::string> dumpTree(Stage& stage, const Node& root, const std::string& layer) {
+std::vector<std::string> dumpTree(Stage& stage, const Node& root, const std::string& layer,
+                                  const std::string& part) {
   std::vector<std::string> out;
-  walk(stage, root, layer, out);
+  walk(stage, root, layer, part, out);
   return out;
 }
 

@@ -21,6 +21,9 @@ class TextMetrics {
 class FontFiles : public TextMetrics {
  public:
   virtual void add(const std::string& name, const std::filesystem::path& file) = 0;
+  /// Why the font added under name cannot draw, or empty if it can (or the backend cannot
+  /// tell before drawing).
+  virtual std::string problem(const std::string& /*name*/) { return {}; }
 };
 
 /// Breaks text into lines no wider than maxWidth, greedily at spaces. A word wider than the

@@ -7,6 +7,12 @@
 
 namespace engine {
 
+BoxRead BoxRead::unreadable(std::string why) {
+  BoxRead r;
+  r.error = std::move(why);
+  return r;
+}
+
 BoxStore::BoxStore(std::filesystem::path dir, Console& console)
     : owned_(std::make_unique<FileBoxes>(std::move(dir))), medium_(*owned_), console_(console) {
   if (std::string why; !medium_.ready(why)) reportOnce(why);
@@ -26,7 +32,15 @@ void BoxStore::reportOnce(const std::string& what) {
 
 std::shared_ptr<Box> BoxStore::open(const std::string& name) {
   auto box = std::shared_ptr<Box>(new Box(*this, name));
-  const auto text = medium_.read(name);
+  const auto read = medium_.read(name);
+  if (!read.error.empty()) {
+    // Unreadable is not absent: what is there may be the player's, so it is never replaced.
+    box->keepStored_ = true;
+    console_.warn("storage: " + read.error +
+                  "; the file is left as it is and this count is kept for this run only");
+    return box;
+  }
+  const auto& text = read.text;
   if (!text) return box;
   // Anything but a JSON object of whole numbers is not a box of ours: treat it as empty.
   const auto j = nlohmann::json::parse(*text, nullptr, false);
@@ -55,6 +69,7 @@ bool Box::save() {
   for (const auto& [key, value] : values_) {
     store_.console_.trace("store " + name_ + " " + key + " " + std::to_string(value));
   }
+  if (keepStored_) return false;
   nlohmann::json j = nlohmann::json::object();
   for (const auto& [key, value] : values_) j[key] = value;
   std::string why;

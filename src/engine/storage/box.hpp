@@ -12,6 +12,18 @@ namespace engine {
 
 class BoxStore;
 
+/// What reading a box gave: its text, nothing (never stored), or why a box that is there
+/// cannot be read. A medium that only ever has text or nothing returns those directly.
+struct BoxRead {
+  BoxRead(std::nullopt_t = std::nullopt) {}
+  BoxRead(std::string text) : text(std::move(text)) {}
+  /// A box that exists but cannot be read; why names it and says what stops it.
+  static BoxRead unreadable(std::string why);
+
+  std::optional<std::string> text;
+  std::string error;  ///< set: the box is there but could not be read
+};
+
 /// Where boxes are kept as text: files in a folder on a desktop, the browser's storage on the
 /// web. Each box is one JSON text under its name.
 class BoxMedium {
@@ -19,8 +31,9 @@ class BoxMedium {
   virtual ~BoxMedium() = default;
   /// Whether boxes can be kept at all; if not, why.
   virtual bool ready(std::string& /*why*/) { return true; }
-  /// The text stored under name, or nothing if none was (or it is too large to be ours).
-  virtual std::optional<std::string> read(const std::string& name) = 0;
+  /// The text stored under name, nothing if none was (or it is too large to be ours), or why
+  /// what is stored there cannot be read.
+  virtual BoxRead read(const std::string& name) = 0;
   /// Replaces the text under name in one step; false, saying why, if that failed.
   virtual bool write(const std::string& name, const std::string& text, std::string& why) = 0;
 
@@ -30,7 +43,8 @@ class BoxMedium {
 
 /// A named box of whole-number values that outlives the run. Changes stay in memory until
 /// save(), which replaces the stored box in one step: a crash leaves the old box or the new
-/// one, never a torn one.
+/// one, never a torn one. A box that was there but could not be read is never replaced: its
+/// values live in memory for the run only.
 class Box {
  public:
   const std::string& name() const { return name_; }
@@ -38,7 +52,8 @@ class Box {
   /// unreadable).
   std::optional<std::int64_t> get(const std::string& key) const;
   void set(const std::string& key, std::int64_t value);
-  /// Stores the box; false if that failed (the values stay in memory all the same).
+  /// Stores the box; false if that failed or the box could not be read at open (the values
+  /// stay in memory all the same).
   bool save();
 
  private:
@@ -47,6 +62,7 @@ class Box {
   BoxStore& store_;
   std::string name_;
   std::map<std::string, std::int64_t> values_;
+  bool keepStored_ = false;  ///< what is stored could not be read: leave it alone
 };
 
 /// The boxes of one run, kept in a medium: files in a folder unless a backend brings its own.

@@ -8,6 +8,13 @@ void Fonts::add(const std::string& name, const std::filesystem::path& file) {
   files_[name] = file;
 }
 
+std::string Fonts::problem(const std::string& name) {
+  const auto file = files_.find(name);
+  if (file == files_.end()) return "no file given";
+  const FontPtr f{TTF_OpenFont(file->second.c_str(), 16)};
+  return f ? std::string() : std::string(TTF_GetError());
+}
+
 TTF_Font* Fonts::get(std::string_view name, int points) {
   points = std::max(points, 1);
   auto key = std::make_pair(std::string(name), points);

@@ -15,6 +15,8 @@ class Fonts : public FontFiles {
  public:
   /// Maps a font name ("marker felt") to a file.
   void add(const std::string& name, const std::filesystem::path& file) override;
+  /// Opens the file once with SDL_ttf to see that it is a font it can draw.
+  std::string problem(const std::string& name) override;
 
   /// The font at a size in points, or null if its file cannot be opened.
   TTF_Font* get(std::string_view name, int points);

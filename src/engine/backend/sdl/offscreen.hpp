@@ -1,6 +1,7 @@
 #pragma once
-#include <filesystem>
 #include <memory>
+#include <optional>
+#include <vector>
 
 #include "engine/backend/sdl/painter.hpp"
 
@@ -9,12 +10,14 @@ namespace engine::sdl {
 /// Draws into memory with SDL's software renderer, for screenshots without a window.
 class Offscreen {
  public:
-  Offscreen(int pixelW, int pixelH, Fonts& fonts, const AssetPaths& assets);
+  Offscreen(int pixelW, int pixelH, Fonts& fonts, const AssetPaths& assets,
+            Console* console = nullptr);
 
   /// Draws the list; returns false if no renderer could be made.
   bool draw(const DrawList& list, double contentW, double contentH);
-  /// Writes what was drawn last as a PNG.
-  bool savePng(const std::filesystem::path& file) const;
+  /// What was drawn last, encoded as a PNG in memory (nothing if it could not be encoded), so
+  /// the caller decides how it reaches a file.
+  std::optional<std::vector<unsigned char>> png() const;
 
   SDL_Surface* surface() const { return surface_.get(); }
   Painter* painter() const { return painter_.get(); }
@@ -25,8 +28,9 @@ class Offscreen {
   std::unique_ptr<Painter> painter_;
 };
 
-/// Draws a list afresh at a pixel size and writes it as a PNG: a picture of the screen.
-bool savePicture(const std::filesystem::path& file, const DrawList& list, int pixelW, int pixelH,
-                 double contentW, double contentH, Fonts& fonts, const AssetPaths& assets);
+/// Draws a list afresh at a pixel size: a picture of the screen, as PNG bytes.
+std::optional<std::vector<unsigned char>> picture(const DrawList& list, int pixelW, int pixelH,
+                                                  double contentW, double contentH, Fonts& fonts,
+                                                  const AssetPaths& assets);
 
 }  // namespace engine::sdl

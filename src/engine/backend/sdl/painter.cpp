@@ -2,13 +2,16 @@
 
 #include <SDL_image.h>
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 namespace engine::sdl {
 
-Painter::Painter(SDL_Renderer* r, Fonts& fonts, const AssetPaths& assets)
-    : r_(r), fonts_(fonts), assets_(assets) {}
+Painter::Painter(SDL_Renderer* r, Fonts& fonts, const AssetPaths& assets, Console* console)
+    : r_(r), fonts_(fonts), assets_(assets), console_(console) {}
 
 std::size_t Painter::cachedTextures() const {
   return images_.size() + transient_.size();
@@ -54,10 +57,9 @@ SurfacePtr halve(SDL_Surface* s) {
 Painter::Cached* Painter::image(const std::string& file, float drawW, float drawH) {
   auto it = images_.find(file);
   if (it == images_.end()) {
-    ++decodes_[file];
     ImageEntry e;
-    // A file that cannot be read is remembered as empty and simply not drawn.
-    if (SurfacePtr s{IMG_Load(assets_.resolve(file).c_str())}) {
+    // An image without a usable file is remembered as empty and drawn as a placeholder.
+    if (SurfacePtr s = decode(file)) {
       e.full.opaque = !SDL_ISPIXELFORMAT_ALPHA(s->format->format) && !s->format->palette;
       upload(s.get(), e.full);
       constexpr int kSmallImage = 1024, kSmallest = 8;
@@ -81,6 +83,73 @@ Painter::Cached* Painter::image(const std::string& file, float drawW, float draw
     if (c.tex && static_cast<float>(c.w) >= drawW && static_cast<float>(c.h) >= drawH) best = &c;
   }
   return best;
+}
+
+namespace {
+
+/// Decodes an image file with the C library's standard error caught: libpng writes its
+/// complaints there without naming the file, so they are handed back to be named here.
+SurfacePtr loadNaming(const std::filesystem::path& file, std::string& said) {
+  std::fflush(stderr);
+  FILE* sink = std::tmpfile();
+  const int saved = sink ? ::dup(2) : -1;
+  if (saved < 0 || ::dup2(::fileno(sink), 2) < 0) {
+    if (saved >= 0) ::close(saved);
+    if (sink) std::fclose(sink);
+    return SurfacePtr{IMG_Load(file.c_str())};
+  }
+  SurfacePtr s{IMG_Load(file.c_str())};
+  std::fflush(stderr);
+  ::dup2(saved, 2);
+  ::close(saved);
+  std::rewind(sink);
+  for (int c; (c = std::fgetc(sink)) != EOF;) said += c == '\n' ? ' ' : static_cast<char>(c);
+  std::fclose(sink);
+  while (!said.empty() && said.back() == ' ') said.pop_back();
+  return s;
+}
+
+}  // namespace
+
+SurfacePtr Painter::decode(const std::string& name) {
+  // Start-up found no usable file for it and said so: nothing to decode.
+  if (!assets_.usable(name)) return nullptr;
+  ++decodes_[name];
+  // Start-up checks the files' structure, not their pixels: whatever the decoder still has to
+  // say is said here, once, naming the file, and a broken "@2x" still gives way to its base.
+  const auto base = assets_.dir() / name;
+  auto file = assets_.resolve(name);
+  while (true) {
+    std::string said;
+    SurfacePtr s = loadNaming(file, said);
+    const bool fallBack = !s && file != base;
+    if (!s && said.empty()) said = IMG_GetError();
+    if (!said.empty() && console_) {
+      const std::string outcome =
+          s ? "" : fallBack ? "; " + name + " serves instead" : "; drawn as a placeholder";
+      console_->warn("assets: " + file.string() + ": " + said + outcome);
+    }
+    if (!fallBack) return s;
+    file = base;
+  }
+}
+
+void Painter::placeholder(const SDL_FRect& dst, double alpha) {
+  const auto a = static_cast<Uint8>(std::lround(std::clamp(alpha, 0.0, 1.0) * 255));
+  if (a == 0 || dst.w <= 0 || dst.h <= 0) return;
+  SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
+  SDL_SetRenderDrawColor(r_, kPlaceholderGrey, kPlaceholderGrey, kPlaceholderGrey, a);
+  SDL_RenderFillRectF(r_, &dst);
+  // A magenta frame a few pixels wide and the two diagonals: plainly not part of the art.
+  SDL_SetRenderDrawColor(r_, 255, 0, 255, a);
+  const float t = std::clamp(std::min(dst.w, dst.h) / 40.0f, 1.0f, 4.0f);
+  const SDL_FRect frame[4] = {{dst.x, dst.y, dst.w, t},
+                              {dst.x, dst.y + dst.h - t, dst.w, t},
+                              {dst.x, dst.y, t, dst.h},
+                              {dst.x + dst.w - t, dst.y, t, dst.h}};
+  SDL_RenderFillRectsF(r_, frame, 4);
+  SDL_RenderDrawLineF(r_, dst.x, dst.y, dst.x + dst.w - 1, dst.y + dst.h - 1);
+  SDL_RenderDrawLineF(r_, dst.x + dst.w - 1, dst.y, dst.x, dst.y + dst.h - 1);
 }
 
 Painter::Cached* Painter::text(const DrawCommand& c, int points) {
@@ -188,27 +257,34 @@ void Painter::blit(Cached& t, const SDL_FRect& dst, double alpha, const Color* t
   }
 }
 
+namespace {
+SDL_FRect toSdl(const PixelRect& p) {
+  return {static_cast<float>(p.left), static_cast<float>(p.top), static_cast<float>(p.width()),
+          static_cast<float>(p.height())};
+}
+}  // namespace
+
 void Painter::draw(const DrawList& list, const Viewport& vp) {
   ++frame_;
   SDL_SetRenderDrawColor(r_, 0, 0, 0, 255);
   SDL_RenderSetClipRect(r_, nullptr);
   SDL_RenderClear(r_);
-  const SDL_Rect clip{static_cast<int>(std::lround(vp.offsetX)),
-                      static_cast<int>(std::lround(vp.offsetY)),
-                      static_cast<int>(std::lround(vp.contentW * vp.scale)),
-                      static_cast<int>(std::lround(vp.contentH * vp.scale))};
+  const PixelRect area = vp.area();
+  const SDL_Rect clip{area.left, area.top, area.width(), area.height()};
   SDL_RenderSetClipRect(r_, &clip);
-  const auto px = [&](double cx) { return static_cast<float>(vp.offsetX + cx * vp.scale); };
-  const auto py = [&](double cy) { return static_cast<float>(vp.offsetY + cy * vp.scale); };
+  const auto px = [&](double cx) { return static_cast<float>(vp.toPixelX(cx)); };
+  const auto py = [&](double cy) { return static_cast<float>(vp.toPixelY(cy)); };
   for (const auto& c : list) {
     switch (c.kind) {
       case DrawCommand::Kind::Image: {
-        const float w = static_cast<float>(std::abs(c.w) * vp.scale);
-        const float h = static_cast<float>(std::abs(c.h) * vp.scale);
-        Cached* t = image(c.source, w, h);
-        if (!t) break;
-        const SDL_FRect dst{px(c.cx) - w / 2, py(c.cy) - h / 2, w, h};
-        blit(*t, dst, c.alpha, c.tinted ? &c.color : nullptr, c.w < 0, c.h < 0);
+        const PixelRect p = vp.pixelRect(c.cx, c.cy, c.w, c.h);
+        if (p.width() <= 0 || p.height() <= 0) break;
+        Cached* t = image(c.source, static_cast<float>(p.width()), static_cast<float>(p.height()));
+        if (!t) {
+          placeholder(toSdl(p), c.alpha);
+          break;
+        }
+        blit(*t, toSdl(p), c.alpha, c.tinted ? &c.color : nullptr, c.w < 0, c.h < 0);
         break;
       }
       case DrawCommand::Kind::Text: {
@@ -222,14 +298,12 @@ void Painter::draw(const DrawList& list, const Viewport& vp) {
         break;
       }
       case DrawCommand::Kind::Rect: {
-        const int w = static_cast<int>(std::lround(c.w * vp.scale));
-        const int h = static_cast<int>(std::lround(c.h * vp.scale));
-        if (w <= 0 || h <= 0) break;
-        Cached* t = rect(c, w, h, static_cast<int>(std::lround(c.size * vp.scale)));
+        const PixelRect p = vp.pixelRect(c.cx, c.cy, c.w, c.h);
+        if (p.width() <= 0 || p.height() <= 0) break;
+        Cached* t =
+            rect(c, p.width(), p.height(), static_cast<int>(std::lround(c.size * vp.scale)));
         if (!t) break;
-        const SDL_FRect dst{std::round(px(c.cx) - w / 2.0f), std::round(py(c.cy) - h / 2.0f),
-                            static_cast<float>(w), static_cast<float>(h)};
-        blit(*t, dst, 1, nullptr, false, false);
+        blit(*t, toSdl(p), 1, nullptr, false, false);
         break;
       }
     }

@@ -7,6 +7,7 @@
 #include "engine/backend/sdl/fonts.hpp"
 #include "engine/backend/sdl/sdl_ptr.hpp"
 #include "engine/core/assets.hpp"
+#include "engine/core/console.hpp"
 #include "engine/display/draw_list.hpp"
 #include "engine/display/viewport.hpp"
 
@@ -17,7 +18,8 @@ namespace engine::sdl {
 /// they stay on screen.
 class Painter {
  public:
-  Painter(SDL_Renderer* r, Fonts& fonts, const AssetPaths& assets);
+  /// An image that cannot be decoded is named on console (if given) and drawn as a placeholder.
+  Painter(SDL_Renderer* r, Fonts& fonts, const AssetPaths& assets, Console* console = nullptr);
 
   void draw(const DrawList& list, const Viewport& vp);
 
@@ -41,8 +43,12 @@ class Painter {
     Cached full;
     std::vector<Cached> smaller;
   };
-  /// The copy of an image best suited to a drawn size in pixels.
+  /// The copy of an image best suited to a drawn size in pixels; null if it has none.
   Cached* image(const std::string& file, float drawW, float drawH);
+  /// Decodes the file that serves an image name, falling back from a broken "@2x" to the base.
+  SurfacePtr decode(const std::string& name);
+  /// Where an image that cannot be drawn belongs: a grey box of its size, crossed and framed.
+  void placeholder(const SDL_FRect& dst, double alpha);
   Cached* text(const DrawCommand& c, int points);
   /// A rounded rectangle with its colour and opacity baked into its pixels: SDL's software
   /// renderer draws a texture without colour or alpha modulation far faster.
@@ -54,6 +60,7 @@ class Painter {
   SDL_Renderer* r_;
   Fonts& fonts_;
   const AssetPaths& assets_;
+  Console* console_;
   std::unordered_map<std::string, ImageEntry> images_;
   std::unordered_map<std::string, Cached> transient_;  // texts and rectangles
   struct Mask {
@@ -64,6 +71,9 @@ class Painter {
   std::map<std::string, int> decodes_;
   std::uint64_t frame_ = 0;
 };
+
+/// The grey (each of red, green and blue, 0 to 255) of an image drawn as a placeholder.
+inline constexpr Uint8 kPlaceholderGrey = 96;
 
 /// An anti-aliased rounded rectangle, white with coverage in alpha, at a pixel size.
 SurfacePtr roundedRectSurface(int w, int h, int radius);

@@ -180,7 +180,7 @@ bool Window::handle(const SDL_Event& e, Runtime& rt, const Viewport& vp) {
 }
 
 void Window::run(Runtime& rt, Fonts& fonts, double contentW, double contentH, int fps) {
-  Painter painter(renderer_.get(), fonts, rt.assets);
+  Painter painter(renderer_.get(), fonts, rt.assets, &rt.console);
   const Millis frameMs = 1000 / std::max(fps, 1);
   const Uint64 t0 = SDL_GetTicks64();
   const auto clock = [t0] { return static_cast<Millis>(SDL_GetTicks64() - t0); };
@@ -212,7 +212,14 @@ void Window::run(Runtime& rt, Fonts& fonts, double contentW, double contentH, in
       timeout = static_cast<int>(std::clamp<Millis>(*due - rt.scheduler.now(), 0, 1000));
     }
     SDL_Event e;
-    const bool got = timeout < 0 ? SDL_WaitEvent(&e) == 1 : SDL_WaitEventTimeout(&e, timeout) == 1;
+    bool got = false;
+    if (timeout >= 0) {
+      got = SDL_WaitEventTimeout(&e, timeout) == 1;
+    } else if (quitAfterFrames == 0) {
+      got = SDL_WaitEvent(&e) == 1;
+    } else if (!(got = SDL_PollEvent(&e) == 1)) {
+      return;  // settled: nothing will change on screen until the player acts
+    }
     if (!got) continue;
     // Handlers see the clock as it is when the event is handled.
     rt.scheduler.advanceTo(clock());

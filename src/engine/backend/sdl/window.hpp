@@ -41,7 +41,9 @@ class Window {
 
   /// Frames presented so far.
   std::uint64_t frames() const { return frames_; }
-  /// Quit once this many frames have been presented (0: never); for timing start-up.
+  /// Quit once this many frames have been presented, or sooner once the screen has settled
+  /// (nothing drawn differs, nothing moves, no timer is due, no event waits); 0: never. For
+  /// timing start-up and for short runs in CI.
   std::uint64_t quitAfterFrames = 0;
 
  private:

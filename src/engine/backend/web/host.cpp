@@ -188,7 +188,7 @@ EMSCRIPTEN_KEEPALIVE void zorelle_on_resize(int w, int h) {
 EMSCRIPTEN_KEEPALIVE void zorelle_on_visibility(int hidden) {
   if (gHost) gHost->visibility(hidden != 0);
 }
-EMSCRIPTEN_KEEPALIVE void zorelle_on_image_ready() {
+EMSCRIPTEN_KEEPALIVE void zorelle_on_asset_ready() {
   if (gHost) gHost->invalidate();
 }
 }

@@ -27,7 +27,7 @@ class Host {
   void timer();
   void resize(int pixelW, int pixelH);
   void visibility(bool hidden);
-  /// Something drawn changed outside the game (an image finished decoding).
+  /// Something drawn changed outside the game (an image or a font arrived).
   void invalidate();
 
   /// The host the page's events go to (one a page).

@@ -16,6 +16,8 @@ void zorelle_prefetch_images(int hiRes);
 /// 1 when the browser runs on Android (the advert service has its own id there).
 int zorelle_is_android();
 int zorelle_asset_exists(const char* path);
+/// Why an asset the page serves cannot be used (malloc'd), or null if it can.
+char* zorelle_asset_problem(const char* path);
 
 // The event loop's wake-ups.
 void zorelle_request_frame();
@@ -31,7 +33,8 @@ void zorelle_sound_pause(int paused);
 
 // localStorage.
 int zorelle_storage_ready();
-char* zorelle_storage_read(const char* key);                     ///< malloc'd, or null when absent
+/// The text under key (malloc'd), or null: absent, or unreadable with *why set (malloc'd).
+char* zorelle_storage_read(const char* key, char** why);
 char* zorelle_storage_write(const char* key, const char* text);  ///< null, or why not (malloc'd)
 
 // Leaving the page for the system's composers.

@@ -118,12 +118,12 @@ var LibraryZorelle = {
           .then(function(bitmap) {
             ZW.upload(e, bitmap);
             bitmap.close();
-            if (Module['_zorelle_on_image_ready']) Module['_zorelle_on_image_ready']();
+            if (Module['_zorelle_on_asset_ready']) Module['_zorelle_on_asset_ready']();
           })
           .catch(function(err) {
             e.failed = true;
-            console.warn('zorelle: cannot load ' + f.url + ': ' + err.message);
-            if (Module['_zorelle_on_image_ready']) Module['_zorelle_on_image_ready']();
+            console.warn('assets: ' + path + ': ' + err.message + '; drawn as a placeholder');
+            if (Module['_zorelle_on_asset_ready']) Module['_zorelle_on_asset_ready']();
           });
       return e;
     },
@@ -157,8 +157,51 @@ var LibraryZorelle = {
       if (e.min !== min) gl.texParameteri(gl.TEXTURE_2D, gl.TEXTURE_MIN_FILTER, e.min = min);
     },
 
+    // A grey box with a magenta frame and diagonals, at a size in pixels, as the desktop draws
+    // an image it has no file for.
+    placeholder: function(w, h) {
+      if (w <= 0 || h <= 0) return null;
+      var key = w + 'x' + h;
+      ZW.placeholders = ZW.placeholders || new Map();
+      var e = ZW.placeholders.get(key);
+      if (e) return e;
+      if (ZW.placeholders.size >= 64) {  // a placeholder that grows or shrinks makes many sizes
+        ZW.placeholders.forEach(function(old) { ZW.gl.deleteTexture(old.tex); });
+        ZW.placeholders.clear();
+      }
+      var c = document.createElement('canvas');
+      c.width = w;
+      c.height = h;
+      var ctx = c.getContext('2d');
+      ctx.fillStyle = 'rgb(96,96,96)';
+      ctx.fillRect(0, 0, w, h);
+      var t = Math.min(Math.max(Math.min(w, h) / 40, 1), 4);
+      ctx.fillStyle = ctx.strokeStyle = 'rgb(255,0,255)';
+      ctx.fillRect(0, 0, w, t);
+      ctx.fillRect(0, h - t, w, t);
+      ctx.fillRect(0, 0, t, h);
+      ctx.fillRect(w - t, 0, t, h);
+      ctx.lineWidth = 1;
+      ctx.beginPath();
+      ctx.moveTo(0, 0);
+      ctx.lineTo(w, h);
+      ctx.moveTo(w, 0);
+      ctx.lineTo(0, h);
+      ctx.stroke();
+      e = {tex: null, w: w, h: h, ready: true, failed: false, mips: false, mag: 0, min: 0};
+      ZW.upload(e, c);
+      ZW.placeholders.set(key, e);
+      return e;
+    },
+
     family: function(font) {
-      return ZW.page().fontFamilies[font] || 'sans-serif';
+      return ZW.page().familyOfFile[ZW.page().fontFiles[font]] || 'sans-serif';
+    },
+
+    // Whether a font's face has arrived; a text in one still on its way waits for it.
+    fontLoaded: function(font) {
+      var face = ZW.page().faces[ZW.family(font)];
+      return !face || face.status === 'loaded' || face.status === 'error';
     },
 
     // The 2D canvas that measures and rasterises every text, at a font and a size in pixels.
@@ -237,9 +280,14 @@ var LibraryZorelle = {
         var kind = cmds[o], x = cmds[o + 1], y = cmds[o + 2], w = cmds[o + 3], h = cmds[o + 4];
         var alpha = cmds[o + 5], r = cmds[o + 6], g = cmds[o + 7], b = cmds[o + 8], a = cmds[o + 9];
         if (kind === 0) {  // image
-          var e = ZW.image(ZW.strings[cmds[o + 13]]);
-          if (!e.ready) {
-            if (!e.failed) complete = false;
+          var source = cmds[o + 13];
+          var e = source < 0 ? null : ZW.image(ZW.strings[source]);
+          if (!e || e.failed) {
+            // No usable file: a placeholder of the image's size, plainly not part of the art.
+            e = ZW.placeholder(Math.round(w), Math.round(h));
+            if (!e) continue;
+          } else if (!e.ready) {
+            complete = false;
             continue;
           }
           use(ZW.imageProgram);
@@ -250,6 +298,10 @@ var LibraryZorelle = {
                        (tinted ? b : 1) * alpha, alpha);
           ZW.quadAt(ZW.imageProgram, x, y, w, h, cmds[o + 11] !== 0, cmds[o + 12] !== 0);
         } else if (kind === 1) {  // text
+          if (!ZW.fontLoaded(ZW.strings[cmds[o + 14]])) {
+            complete = false;
+            continue;
+          }
           var t = ZW.text(cmds[o + 13], cmds[o + 14], cmds[o + 15], r, g, b);
           if (!t.tex) continue;
           use(ZW.imageProgram);
@@ -330,9 +382,7 @@ var LibraryZorelle = {
 
   zorelle_font_add__deps: ['$ZW'],
   zorelle_font_add: function(name, file) {
-    var page = ZW.page();
-    page.fontFamilies = page.fontFamilies || {};
-    page.fontFamilies[UTF8ToString(name)] = page.familyOfFile[UTF8ToString(file)];
+    ZW.page().fontFiles[UTF8ToString(name)] = UTF8ToString(file);
   },
 
   zorelle_text_width__deps: ['$ZW'],
@@ -360,6 +410,22 @@ var LibraryZorelle = {
 
   zorelle_is_android: function() {
     return /Android/i.test(navigator.userAgent) ? 1 : 0;
+  },
+
+  zorelle_asset_problem__deps: ['$ZW', '$stringToNewUTF8'],
+  zorelle_asset_problem: function(path) {
+    var page = ZW.page();
+    var f = ZW.file(UTF8ToString(path));
+    var why = '';
+    if (!f) {
+      why = 'not served by this site';
+    } else if (/\.mp3$/.test(f.url) && page.audio.decodeAudioData && !page.sounds[f.url]) {
+      why = 'the browser cannot decode it';
+    } else if (/^assets\/fonts\//.test(f.url)) {
+      var face = page.faces[page.familyOfFile[UTF8ToString(path).replace(/^.*\//, '')]];
+      if (face && face.status === 'error') why = 'the browser cannot load it as a font';
+    }
+    return why ? stringToNewUTF8(why) : 0;
   },
 
   zorelle_asset_exists__deps: ['$ZW'],
@@ -465,11 +531,13 @@ var LibraryZorelle = {
   },
 
   zorelle_storage_read__deps: ['$stringToNewUTF8'],
-  zorelle_storage_read: function(key) {
+  zorelle_storage_read: function(key, why) {
     var v = null;
     try {
       v = window.localStorage.getItem(UTF8ToString(key));
     } catch (e) {
+      HEAP32[why >> 2] = stringToNewUTF8(String(e && e.name || e));
+      return 0;
     }
     return v === null ? 0 : stringToNewUTF8(v);
   },

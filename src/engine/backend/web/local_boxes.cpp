@@ -17,8 +17,12 @@ bool LocalBoxes::ready(std::string& why) {
   return false;
 }
 
-std::optional<std::string> LocalBoxes::read(const std::string& name) {
-  JsString text(zorelle_storage_read(keyOf(name).c_str()), &std::free);
+BoxRead LocalBoxes::read(const std::string& name) {
+  char* error = nullptr;
+  JsString text(zorelle_storage_read(keyOf(name).c_str(), &error), &std::free);
+  JsString why(error, &std::free);
+  if (why)
+    return BoxRead::unreadable("cannot read " + keyOf(name) + " in local storage: " + why.get());
   if (!text) return std::nullopt;
   std::string s(text.get());
   if (s.size() > kMaxSize) return std::nullopt;

@@ -8,7 +8,7 @@ namespace engine::web {
 class LocalBoxes : public BoxMedium {
  public:
   bool ready(std::string& why) override;
-  std::optional<std::string> read(const std::string& name) override;
+  BoxRead read(const std::string& name) override;
   bool write(const std::string& name, const std::string& text, std::string& why) override;
 
   static std::string keyOf(const std::string& name) { return "zorelle-trivia/" + name; }

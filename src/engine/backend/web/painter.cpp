@@ -6,8 +6,7 @@
 
 namespace engine::web {
 
-Painter::Painter(std::function<std::string(const std::string&)> resolve)
-    : resolve_(std::move(resolve)) {}
+Painter::Painter(const AssetPaths& assets) : assets_(assets) {}
 
 int Painter::intern(const std::string& s) {
   auto it = ids_.find(s);
@@ -18,9 +17,20 @@ int Painter::intern(const std::string& s) {
   return id;
 }
 
+void Painter::place(double* out, const PixelRect& r) {
+  out[kX] = r.left;
+  out[kY] = r.top;
+  out[kW] = r.width();
+  out[kH] = r.height();
+}
+
 int Painter::image(const std::string& name) {
   auto it = imageIds_.find(name);
-  if (it == imageIds_.end()) it = imageIds_.emplace(name, intern(resolve_(name))).first;
+  if (it == imageIds_.end()) {
+    // An image with no usable file is drawn as a placeholder of its size.
+    const int id = assets_.usable(name) ? intern(assets_.resolve(name).string()) : -1;
+    it = imageIds_.emplace(name, id).first;
+  }
   return it->second;
 }
 
@@ -37,35 +47,26 @@ bool Painter::draw(const DrawList& list, const Viewport& vp) {
     out[kTinted] = c.tinted ? 1 : 0;
     out[kFlipX] = c.w < 0 ? 1 : 0;
     out[kFlipY] = c.h < 0 ? 1 : 0;
-    const double w = std::abs(c.w) * vp.scale, h = std::abs(c.h) * vp.scale;
-    const double left = vp.offsetX + c.cx * vp.scale - w / 2;
-    const double top = vp.offsetY + c.cy * vp.scale - h / 2;
+    // Images and panels cover the pixels between their edges, each edge rounded on its own.
+    const PixelRect r = vp.pixelRect(c.cx, c.cy, std::abs(c.w), std::abs(c.h));
     switch (c.kind) {
       case DrawCommand::Kind::Image:
-        out[kX] = left;
-        out[kY] = top;
-        out[kW] = w;
-        out[kH] = h;
+        place(out, r);
         out[kSource] = image(c.source);
         break;
       case DrawCommand::Kind::Text:
         // Texts are placed by their centre; the page rounds it to whole pixels once it knows
         // the rendered size.
-        out[kX] = vp.offsetX + c.cx * vp.scale;
-        out[kY] = vp.offsetY + c.cy * vp.scale;
+        out[kX] = vp.toPixelX(c.cx);
+        out[kY] = vp.toPixelY(c.cy);
         out[kSource] = intern(c.source);
         out[kFont] = intern(c.font);
         out[kSize] = std::lround(c.size * vp.scale);
         break;
-      case DrawCommand::Kind::Rect: {
-        const double pw = std::lround(w), ph = std::lround(h);
-        out[kX] = std::round(vp.offsetX + c.cx * vp.scale - pw / 2);
-        out[kY] = std::round(vp.offsetY + c.cy * vp.scale - ph / 2);
-        out[kW] = pw;
-        out[kH] = ph;
+      case DrawCommand::Kind::Rect:
+        place(out, r);
         out[kSize] = std::lround(c.size * vp.scale);
         break;
-      }
     }
     out += kFields;
   }

@@ -1,9 +1,9 @@
 #pragma once
-#include <functional>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/assets.hpp"
 #include "engine/display/draw_list.hpp"
 #include "engine/display/viewport.hpp"
 
@@ -34,7 +34,7 @@ class Painter {
     kFields
   };
 
-  explicit Painter(std::function<std::string(const std::string&)> resolve);
+  explicit Painter(const AssetPaths& assets);
 
   /// Draws a frame; false if some image was not decoded yet (it is drawn once it is).
   bool draw(const DrawList& list, const Viewport& vp);
@@ -42,10 +42,11 @@ class Painter {
  private:
   int intern(const std::string& s);
   int image(const std::string& name);
+  static void place(double* out, const PixelRect& r);
 
-  std::function<std::string(const std::string&)> resolve_;
+  const AssetPaths& assets_;
   std::unordered_map<std::string, int> ids_;
-  std::unordered_map<std::string, int> imageIds_;  ///< asset name to its resolved file's id
+  std::unordered_map<std::string, int> imageIds_;  ///< asset name to its file's id; -1: none
   std::vector<double> buffer_;
 };
 

@@ -37,14 +37,16 @@
     canvas: canvas,
     files: {},
     sounds: {},
-    familyOfFile: {},
-    fontFamilies: {},
+    fontFiles: {},    // the game's font names to their files
+    familyOfFile: {}, // font files to their @font-face families
+    faces: {},        // families to their FontFace
     framesDrawn: 0,
     audio: AudioContextClass ? new AudioContextClass() : null,
     unlocked: false,
     audioPaused: false,
     started: false,
     onFirstFrame: function() {
+      laterFonts.forEach(function(load) { load(); });
       canvas.classList.add('ready');
       loading.classList.add('done');
       document.documentElement.dataset.ready = 'true';
@@ -96,14 +98,25 @@
     return list.files;
   });
 
-  function loadFont(name, entry) {
-    var family = 'zorelle-' + name.replace(/^fonts\//, '').replace(/\.[a-z0-9]+$/i, '');
+  // The praise line's font is drawn only on the celebration screen and never measured for
+  // layout, so it may arrive after the title screen: the page's first bytes stay few.
+  var LATER_FONTS = ['fonts/CabinSketch-Bold.ttf'];
+  var laterFonts = [];
+
+  // Each font's family is known at once; its texts are drawn once its face reports loaded
+  // (document.fonts.check() says yes even for families no @font-face declares).
+  function fontFace(name, entry) {
+    var file = name.replace(/^fonts\//, '');
+    var family = 'zorelle-' + file.replace(/\.[a-z0-9]+$/i, '');
     var face = new FontFace(family, 'url(' + entry.url + ')');
     document.fonts.add(face);
-    // Wait for this face itself: document.fonts.check() says yes even for unknown families.
-    return face.load().then(function() {
-      page.familyOfFile[name.replace(/^fonts\//, '')] = family;
-    });
+    page.familyOfFile[file] = family;
+    page.faces[family] = face;
+    return function() {
+      return face.load().then(function() {
+        if (Module._zorelle_on_asset_ready) Module._zorelle_on_asset_ready();
+      });
+    };
   }
 
   function loadSound(entry) {
@@ -123,7 +136,11 @@
     var jobs = [];
     Object.keys(files).forEach(function(name) {
       var entry = files[name];
-      if (/^fonts\/.*\.(woff2?|ttf|otf)$/i.test(name)) jobs.push(loadFont(name, entry));
+      if (/^fonts\/.*\.(woff2?|ttf|otf)$/i.test(name)) {
+        var load = fontFace(name, entry);
+        if (LATER_FONTS.indexOf(name) >= 0) laterFonts.push(load);
+        else jobs.push(load());
+      }
       else if (/\.mp3$/.test(name) && page.audio.decodeAudioData) jobs.push(loadSound(entry));
     });
     jobs.push(get(files['questions.json'].url, 'arrayBuffer').then(function(bytes) {

@@ -1,0 +1,25 @@
+#pragma once
+#include "app/game.hpp"
+
+namespace zorelle {
+
+/// The files the game needs, all under the asset folder; each is checked once at start-up.
+
+/// Without these the game cannot start: the question bank and the fonts every text is drawn in.
+inline constexpr const char* kBankFile = "questions.json";
+struct FontFile {
+  const char* name;  ///< as the screens ask for it
+  const char* file;
+};
+inline constexpr FontFile kFontFiles[] = {{kMarkerFelt, "fonts/PatrickHand-Regular.woff"},
+                                          {kChalkduster, "fonts/CabinSketch-Bold.ttf"}};
+
+/// Without these it plays on: an image is drawn as a placeholder, a sound stays silent.
+inline constexpr const char* kImageFiles[] = {
+    "startPage.png", "title.png",       "start.png",        "email.png",   "text.png",
+    "env1.jpg",      "quillo1.jpg",     "quillo2.jpg",      "quillo3.jpg", "quillo4.jpg",
+    "template.png",  "skips.png",       "removes.png",      "hints.png",   "quillo5.jpg",
+    "next1.png",     "Star-Active.png", "Star-Inactive.png"};
+inline constexpr const char* kSoundFiles[] = {"click.mp3", "cheers.mp3"};
+
+}  // namespace zorelle
