@@ -4,21 +4,7 @@ import assert from 'node:assert/strict';
 import {sleep} from '../lib/game.mjs';
 import {meanColour} from '../lib/images.mjs';
 import {bank} from '../lib/layout.mjs';
-
-/// What a first start-up on an empty profile prints: every count absent, then stored as 5.
-export const FIRST_START = [
-  'Skips: none',
-  'Removes: none',
-  'Hints: none',
-  'trace: store skips skips 5',
-  'Skips: 5 (default)',
-  'trace: store removes removes 5',
-  'Removes: 5 (default)',
-  'trace: store hints hints 5',
-  'Hints: 5 (default)',
-  'trace: advert init "vungle" "123456789"',
-  'trace: scene start none',
-];
+import {CHEER, FIRST_START} from '../lib/lines.mjs';
 
 /// An answer button's face in content units, left of its text: [x, y, w, h].
 const answerFace =
@@ -91,9 +77,11 @@ export default [
     async run(t) {
       const g = await t.game();
       await g.start();
+      // NEXT's click, question 2 fading in, and the cheer stopped as the celebration is left.
+      const LEAVE = ['trace: sound click', 'trace: scene ques2 fade 500', 'trace: channel 16 stop'];
       let m = await g.press(
           `ANSWER${bank[1].right}`, ['trace: sound click', 'trace: scene next none', 'level: 1']);
-      await g.expectLines(m, ['trace: sound cheers channel 16'], {timeout: 1000});
+      await g.expectLines(m, CHEER, {timeout: 1000});
       // At 1.7 s NEXT has slid under its point but answers nothing yet. On a busy machine the
       // touch may reach the game later than that: what counts is that no click comes before 2 s
       // of the page's own time.
@@ -106,13 +94,13 @@ export default [
       if (early) {
         assert.ok(
             early.at - began >= 2000, `NEXT answered ${early.at - began} ms into the celebration`);
-        await g.expectLines(m, ['trace: sound click', 'trace: scene ques2 fade 500']);
-        await sleep(600);
+        await g.expectLines(m, LEAVE);
+        await g.faded();
       } else {
         assert.deepEqual(g.since(m), [], 'NEXT before 2 s');
         m = g.mark();
         await g.next(2);
-        await g.expectLines(m, ['trace: sound click', 'trace: scene ques2 fade 500']);
+        await g.expectLines(m, LEAVE);
       }
       await g.press(
           `ANSWER${bank[2].right}`, ['trace: sound click', 'trace: scene next none', 'level: 2']);

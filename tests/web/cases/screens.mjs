@@ -16,14 +16,14 @@ const SIZE = [1170, 2532];  // the phone context's canvas: 390x844 CSS pixels at
 const SEED = 7;
 
 // Thresholds, from what the same moments measure here (title, question 1, celebration: mean
-// 1.8, 2.3, 2.3; 0.7%, 0.9%, 0.5% of pixels far apart; worst 32-pixel block 10.5, 13.0, 8.4)
-// and what a wrong screen measures (one answer removed: 5.1, 5.2%, block 156; the celebration
-// with another praise line: 2.8, 1.0%, block 50; the celebration 1.1 s early: 4.3, 2.5%, block
-// 165). The whole-picture figures allow for edges drawn differently everywhere; the block figure
-// is what tells a missing, moved or different thing, so it sits between the two.
-const MAX_MEAN = 4;      // mean absolute difference per channel, 0..255
-const MAX_SHARE = 0.02;  // share of pixels with a channel more than 48 apart
-const MAX_BLOCK = 25;    // largest difference of a 32x32 block's mean colour, 0..255
+// 1.1, 1.8, 1.8; 0.0%, 0.6%, 0.2% of pixels far apart; worst 32-pixel block 2.3, 13.0, 6.3)
+// and what a wrong screen measures (one answer removed: 4.6, 5.0%, block 156; the celebration
+// with another praise line: 2.4, 0.7%, block 50; the celebration 1.1 s early: 3.9, 2.2%, block
+// 165). The whole-picture figures allow for edges drawn a little differently everywhere; only
+// the block figure tells a different line of text, so it sits well between the two.
+const MAX_MEAN = 3;       // mean absolute difference per channel, 0..255
+const MAX_SHARE = 0.015;  // share of pixels with a channel more than 48 apart
+const MAX_BLOCK = 25;     // largest difference of a 32x32 block's mean colour, 0..255
 
 let desktopShots = null;
 /// The desktop's three screens, made once per run.

@@ -216,8 +216,14 @@ export class Game {
     const from = this.mark();
     await this.tap('NEXT');
     const i = await this.waitLine(`trace: scene ques${q} fade 500`, {from});
-    // Touches during the fade are ignored.
-    await sleep(this.lines[i - 1].at + 600 - Date.now());
+    await this.faded();
     return i;
+  }
+
+  /// Waits until the last fade printed has ended (touches during a fade are ignored), by the
+  /// time the page printed its scene line.
+  async faded() {
+    const fade = this.lines.findLast((l) => /^trace: scene \S+ fade \d+$/.test(l.text));
+    if (fade) await sleep(fade.at + Number(fade.text.split(' ').pop()) + 100 - Date.now());
   }
 }
