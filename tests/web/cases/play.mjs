@@ -1,0 +1,109 @@
+// The title screen, question 1, the celebration and NEXT, by touch.
+import assert from 'node:assert/strict';
+
+import {sleep} from '../lib/game.mjs';
+import {meanColour} from '../lib/images.mjs';
+import {bank} from '../lib/layout.mjs';
+import {CHEER, FIRST_START} from '../lib/lines.mjs';
+
+/// An answer button's face in content units, left of its text: [x, y, w, h].
+const answerFace =
+    (g,
+     k) => [g.screen.area.width / 2 - 340, g.screen.area.height - 750 + 150 * (k - 1) + 20, 40, 60];
+/// The area of the prompt, which the wrong answer's shade darkens.
+const promptArea = (g) => [100, g.screen.area.height / 6 - 60, 600, 120];
+
+const brightness = (c) => (c[0] + c[1] + c[2]) / 3;
+
+export default [
+  {
+    name: 'the title screen is the first frame, in device pixels, and then draws nothing',
+    async run(t) {
+      const g = await t.game();
+      await g.expectLines(0, FIRST_START);
+      const page = await g.page.evaluate(
+          () => ({
+            loading: getComputedStyle(document.getElementById('loading')).display,
+            canvas: getComputedStyle(document.getElementById('screen')).visibility,
+            frames: Module.zorelle.framesDrawn,
+          }));
+      assert.deepEqual(
+          [page.loading, page.canvas], ['none', 'visible'], 'loading state and canvas');
+      assert.ok(page.frames >= 1, 'frames drawn by the ready flag');
+      assert.deepEqual([g.screen.w, g.screen.h, g.screen.cssW], [1170, 2532, 390], 'canvas size');
+      assert.deepEqual([g.screen.area.width, g.screen.area.height], [800, 1732], 'content area');
+      assert.deepEqual(
+          await g.boxes(),
+          {skips: '{"skips":5}\n', removes: '{"removes":5}\n', hints: '{"hints":5}\n'});
+      const settled = await g.settle();
+      await sleep(1000);
+      assert.equal(await g.frames(), settled, 'frames drawn on the settled title in 1 s');
+    },
+  },
+  {
+    name: 'question 1 answered wrong, locked until remove lifts the cover, then right',
+    async run(t) {
+      const g = await t.game();
+      const m = g.mark();
+      await g.start();
+      await g.expectLines(m, ['trace: sound click', 'trace: scene ques1 fade 200']);
+      const {right, wrong} = bank[1];
+      const before = await g.picture();
+
+      await g.press(`ANSWER${wrong}`, ['trace: sound click']);
+      await g.settle();
+      const covered = await g.picture('question1-wrong');
+      // The pressed answer turns red (green and blue gone) and the shade darkens the prompt.
+      const face = meanColour(covered, ...g.px(answerFace(g, wrong)));
+      assert.ok(face[0] > 4 * Math.max(face[1], face[2]), `wrong answer's face not red: ${face}`);
+      const lit = brightness(meanColour(before, ...g.px(promptArea(g))));
+      const shaded = brightness(meanColour(covered, ...g.px(promptArea(g))));
+      assert.ok(shaded < lit * 0.6, `prompt under the shade: ${shaded} against ${lit}`);
+
+      await g.pressNothing(`ANSWER${right}`, 600, 'the right answer under the cover');
+
+      await g.press('REMOVE', ['trace: sound click', 'trace: store removes removes 4']);
+      await g.settle();
+      const lifted = brightness(meanColour(await g.picture(), ...g.px(promptArea(g))));
+      assert.ok(
+          Math.abs(lifted - lit) < 8, `prompt after the cover lifted: ${lifted} against ${lit}`);
+
+      await g.press(`ANSWER${right}`, ['trace: sound click', 'trace: scene next none', 'level: 1']);
+      assert.equal((await g.boxes()).removes, '{"removes":4}\n');
+    },
+  },
+  {
+    name: 'the celebration cheers, NEXT stays off for 2 s, then NEXT opens question 2',
+    async run(t) {
+      const g = await t.game();
+      await g.start();
+      // NEXT's click, question 2 fading in, and the cheer stopped as the celebration is left.
+      const LEAVE = ['trace: sound click', 'trace: scene ques2 fade 500', 'trace: channel 16 stop'];
+      let m = await g.press(
+          `ANSWER${bank[1].right}`, ['trace: sound click', 'trace: scene next none', 'level: 1']);
+      await g.expectLines(m, CHEER, {timeout: 1000});
+      // At 1.7 s NEXT has slid under its point but answers nothing yet. On a busy machine the
+      // touch may reach the game later than that: what counts is that no click comes before 2 s
+      // of the page's own time.
+      const began = g.lines.findLast((l) => l.text === 'trace: scene next none').at;
+      await sleep(began + 1700 - Date.now());
+      m = g.mark();
+      await g.tap('NEXT');
+      await sleep(200);
+      const early = g.lines.slice(m).find((l) => l.text === 'trace: sound click');
+      if (early) {
+        assert.ok(
+            early.at - began >= 2000, `NEXT answered ${early.at - began} ms into the celebration`);
+        await g.expectLines(m, LEAVE);
+        await g.faded();
+      } else {
+        assert.deepEqual(g.since(m), [], 'NEXT before 2 s');
+        m = g.mark();
+        await g.next(2);
+        await g.expectLines(m, LEAVE);
+      }
+      await g.press(
+          `ANSWER${bank[2].right}`, ['trace: sound click', 'trace: scene next none', 'level: 2']);
+    },
+  },
+];

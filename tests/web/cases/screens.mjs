@@ -1,0 +1,115 @@
+// The web build's screens against the desktop's headless screenshots of the same size, seed
+// and moment. Both draw the same images through the same layout; what may differ is how text is
+// rasterised (SDL_ttf against the browser's canvas), the filtering of scaled images (SDL's
+// renderer against WebGL) and the WebP encoding of the served images, all of them along edges.
+import assert from 'node:assert/strict';
+import {mkdir, writeFile} from 'node:fs/promises';
+import path from 'node:path';
+
+import {runDesktop} from '../lib/desktop.mjs';
+import {sleep} from '../lib/game.mjs';
+import {blockDifference, decode, difference, encode} from '../lib/images.mjs';
+import {bank, contentArea, points} from '../lib/layout.mjs';
+import {OUTPUT} from '../lib/paths.mjs';
+
+const SIZE = [1170, 2532];  // the phone context's canvas: 390x844 CSS pixels at 3 per pixel
+const SEED = 7;
+
+// Thresholds, from what the same moments measure here (title, question 1, celebration: mean
+// 1.1, 1.8, 1.8; 0.0%, 0.6%, 0.2% of pixels far apart; worst 32-pixel block 2.3, 13.0, 6.3)
+// and what a wrong screen measures (one answer removed: 4.6, 5.0%, block 156; the celebration
+// with another praise line: 2.4, 0.7%, block 50; the celebration 1.1 s early: 3.9, 2.2%, block
+// 165). The whole-picture figures allow for edges drawn a little differently everywhere; only
+// the block figure tells a different line of text, so it sits well between the two.
+const MAX_MEAN = 3;       // mean absolute difference per channel, 0..255
+const MAX_SHARE = 0.015;  // share of pixels with a channel more than 48 apart
+const MAX_BLOCK = 25;     // largest difference of a 32x32 block's mean colour, 0..255
+
+let desktopShots = null;
+/// The desktop's three screens, made once per run.
+function desktop() {
+  desktopShots ??= (async () => {
+    const area = contentArea(...SIZE);
+    const p = points(area.width, area.height);
+    const at = (name) => p[name].join(' ');
+    // The same moments as below: the title settled, question 1 after its 200 ms fade, the
+    // celebration after every animation (the last, NEXT sliding in, ends at 2 s).
+    const script =
+        [
+          'wait 500',
+          'shot @DIR@/title.png',
+          `tap ${at('START')}`,
+          'wait 1000',
+          'shot @DIR@/ques1.png',
+          `tap ${at(`ANSWER${bank[1].right}`)}`,
+          'wait 3000',
+          'shot @DIR@/next.png',
+        ].join('\n') +
+        '\n';
+    const run = await runDesktop({
+      args: ['--size', SIZE.join('x'), '--seed', String(SEED)],
+      script,
+      shots: ['title.png', 'ques1.png', 'next.png'],
+    });
+    return run.pictures;
+  })();
+  return desktopShots;
+}
+
+async function compare(name, web) {
+  const bytes = (await desktop())[`${name}.png`];
+  const ref = decode(bytes);
+  const shot = decode(web);
+  const dir = path.join(OUTPUT, 'screens');
+  await mkdir(dir, {recursive: true});
+  await writeFile(path.join(dir, `${name}-web.png`), web);
+  await writeFile(path.join(dir, `${name}-desktop.png`), bytes);
+  assert.deepEqual([shot.width, shot.height], [ref.width, ref.height], `${name}: picture size`);
+  const d = difference(shot, ref);
+  const block = blockDifference(shot, ref);
+  await writeFile(path.join(dir, `${name}-difference.png`), encode(d.map));
+  const figures =
+      `mean ${d.mean.toFixed(2)}, ${(d.share * 100).toFixed(2)}% of pixels far apart, ` +
+      `worst block ${block.value.toFixed(1)} at ${block.x},${block.y}`;
+  await writeFile(path.join(dir, `${name}.txt`), figures + '\n');
+  assert.ok(
+      d.mean <= MAX_MEAN && d.share <= MAX_SHARE && block.value <= MAX_BLOCK,
+      `${name} against the desktop: ${figures} (allowed ${MAX_MEAN}, ${MAX_SHARE * 100}%, ${
+          MAX_BLOCK})`);
+  // Not the same bytes by accident: the two are drawn by different code.
+  assert.ok(d.mean > 0, `${name}: identical to the desktop's, so nothing was compared`);
+  return figures;
+}
+
+export default [
+  {
+    name: 'the title screen looks as on the desktop',
+    async run(t) {
+      const g = await t.game({query: `?trace&seed=${SEED}`});
+      await g.settle();
+      await compare('title', await g.page.screenshot());
+    },
+  },
+  {
+    name: 'question 1 looks as on the desktop',
+    async run(t) {
+      const g = await t.game({query: `?trace&seed=${SEED}`});
+      await g.start();
+      await compare('ques1', await g.page.screenshot());
+    },
+  },
+  {
+    name: 'the celebration looks as on the desktop',
+    async run(t) {
+      const g = await t.game({query: `?trace&seed=${SEED}`});
+      await g.start();
+      const m = g.mark();
+      await g.tap(`ANSWER${bank[1].right}`);
+      await g.waitLine('trace: scene next none', {from: m});
+      const began = g.lines.findLast((l) => l.text === 'trace: scene next none').at;
+      await sleep(began + 3000 - Date.now());
+      await g.settle();
+      await compare('next', await g.page.screenshot());
+    },
+  },
+];

@@ -1,0 +1,119 @@
+// The lifeline counts in localStorage: kept across a reload and a browser restart, and a box
+// the game did not write counted as absent.
+import assert from 'node:assert/strict';
+import {mkdtemp, rm} from 'node:fs/promises';
+import os from 'node:os';
+import path from 'node:path';
+
+import {runDesktop} from '../lib/desktop.mjs';
+
+const START_TAIL = ['trace: advert init "vungle" "123456789"', 'trace: scene start none'];
+const BOXES = [['skips', 'Skips'], ['removes', 'Removes'], ['hints', 'Hints']];
+
+/// What a start-up prints for counts read as given (null: absent or bad).
+function startLines(counts) {
+  const lines = BOXES.map(([box, label]) => `${label}: ${counts[box] ?? 'none'}`);
+  for (const [box, label] of BOXES) {
+    if (counts[box] === null) lines.push(`trace: store ${box} ${box} 5`, `${label}: 5 (default)`);
+  }
+  return [...lines, ...START_TAIL];
+}
+
+/// Boxes as they stand before a reload, and the counts the game must read from them.
+const BAD_BOXES = [
+  {
+    boxes: {skips: '{"skips":"x"}', removes: '{"removes":6}', hints: 'not json'},
+    reads: {skips: null, removes: null, hints: null}
+  },
+  {
+    boxes: {skips: '{"skips":-1}', removes: '{"removes":"3"}', hints: ''},
+    reads: {skips: null, removes: null, hints: null}
+  },
+  {
+    boxes: {skips: 'null', removes: '[3]', hints: '{"hints":null}'},
+    reads: {skips: null, removes: null, hints: null}
+  },
+  // A box holding another box's key: its own is absent (the other key is kept, as on the desktop).
+  {
+    boxes: {skips: '{"skips":2}', removes: '{"skips":3}', hints: '{"hints":4,"skips":1}'},
+    reads: {skips: 2, removes: null, hints: 4}
+  },
+  // Good boxes beside a bad one: 0 is a count, the newline is not needed; over 4 KB is not a box.
+  {
+    boxes:
+        {skips: '{"skips":0}', removes: `{"removes":3}${' '.repeat(5000)}`, hints: '{"hints":2}'},
+    reads: {skips: 0, removes: null, hints: 2}
+  },
+];
+
+export default [
+  {
+    name: 'counts spent are the counts after a reload',
+    async run(t) {
+      const g = await t.game();
+      await g.start();
+      await g.press('SKIP', [
+        'trace: sound click', 'trace: store skips skips 4', 'trace: scene next none', 'level: 1'
+      ]);
+      await g.next(2);
+      await g.press('REMOVE', ['trace: sound click', 'trace: store removes removes 4']);
+      await g.press('HINT', ['trace: sound click', 'trace: store hints hints 4']);
+      const m = await g.reload();
+      await g.expectLines(m, startLines({skips: 4, removes: 4, hints: 4}));
+    },
+  },
+  {
+    name: 'counts spent are the counts after a browser restart on the same profile',
+    async run(t) {
+      const dir = await mkdtemp(path.join(os.tmpdir(), 'zorelle-profile-'));
+      try {
+        let context = await t.persistent(dir);
+        let g = await t.game({context});
+        await g.expectLines(0, startLines({skips: null, removes: null, hints: null}));
+        await g.start();
+        await g.press('SKIP', [
+          'trace: sound click', 'trace: store skips skips 4', 'trace: scene next none', 'level: 1'
+        ]);
+        await t.close(context);
+
+        context = await t.persistent(dir);
+        g = await t.game({context});
+        await g.expectLines(0, startLines({skips: 4, removes: 5, hints: 5}));
+        await t.close(context);
+      } finally {
+        await rm(dir, {recursive: true, force: true});
+      }
+    },
+  },
+  {
+    name: 'a box the game did not write counts as absent, read and stored as on the desktop',
+    async run(t) {
+      const g = await t.game();
+      for (const {boxes, reads} of BAD_BOXES) {
+        const files =
+            Object.fromEntries(Object.entries(boxes).map(([b, text]) => [`${b}.json`, text]));
+        const desktop = await runDesktop({args: ['--trace'], files});
+        await g.page.evaluate((b) => {
+          for (const [name, text] of Object.entries(b))
+            localStorage.setItem('zorelle-trivia/' + name, text);
+        }, boxes);
+        const m = await g.reload();
+        await g.waitLine('trace: scene start none', {from: m});
+        const what = JSON.stringify(boxes).slice(0, 90);
+        assert.deepEqual(
+            g.since(m), desktop.lines, `start-up lines after ${what}, against the desktop's`);
+        for (const [box, label] of BOXES) {
+          assert.ok(
+              desktop.lines.includes(`${label}: ${reads[box] ?? 'none'}`),
+              `${label} read from ${what}`);
+        }
+        const stored = await g.boxes();
+        for (const [box] of BOXES) {
+          assert.equal(
+              stored[box], desktop.files[`${box}.json`],
+              `${box} box after ${what}, against the desktop's`);
+        }
+      }
+    },
+  },
+];

@@ -1,0 +1,229 @@
+// One page of the game in a phone context: its console lines as they come, taps on named buttons
+// in content units, and waits on what the game says or draws. The page is only ever read
+// through evaluate; every input is a real touch.
+import assert from 'node:assert/strict';
+import {mkdir, writeFile} from 'node:fs/promises';
+import path from 'node:path';
+
+import {decode} from './images.mjs';
+import {contentArea, points} from './layout.mjs';
+import {OUTPUT} from './paths.mjs';
+
+/// The phone every test plays on.
+export const PHONE = {
+  viewport: {width: 390, height: 844},
+  deviceScaleFactor: 3,
+  isMobile: true,
+  hasTouch: true,
+};
+
+/// The address every test opens unless it says otherwise: trace lines on, a fixed praise line.
+export const QUERY = '?trace&seed=7';
+
+export const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
+
+export class Game {
+  /// page: a Playwright page not yet navigated; sink: {errors, warnings} of the running test.
+  constructor(page, sink, url) {
+    this.page = page;
+    this.url = url;
+    this.lines = [];
+    this.waiters = new Set();
+    page.on('console', (m) => {
+      const type = m.type(), text = m.text();
+      if (type === 'error') sink.errors.push(`console error: ${text}`);
+      if (type === 'warning') sink.warnings.push(text);
+      // When the page printed it, which can be well before it reaches us on a busy machine.
+      this.lines.push({type, text, at: m.timestamp()});
+      for (const w of this.waiters) w();
+    });
+    page.on('pageerror', (e) => sink.errors.push(`page error: ${e.message}`));
+  }
+
+  /// Opens the game at query and waits for the title screen's first frame.
+  async open(query = QUERY) {
+    await this.page.goto(this.url + query);
+    await this.ready();
+  }
+
+  /// Reloads and waits for the title screen again; returns the mark of the first new line.
+  async reload() {
+    const from = this.mark();
+    await this.page.reload();
+    await this.ready();
+    return from;
+  }
+
+  async ready() {
+    await this.page.waitForFunction(
+        () => document.documentElement.dataset.ready === 'true', null, {timeout: 20000});
+    const s = await this.page.evaluate(() => {
+      const c = document.getElementById('screen');
+      const r = c.getBoundingClientRect();
+      return {left: r.left, top: r.top, cssW: r.width, w: c.width, h: c.height};
+    });
+    this.screen = {...s, area: contentArea(s.w, s.h)};
+    this.points = points(this.screen.area.width, this.screen.area.height);
+  }
+
+  /// A content point (or a named button) to the CSS pixels of the page.
+  css(at) {
+    const [x, y] = typeof at === 'string' ? this.points[at] : at;
+    const {left, top, cssW, w, area} = this.screen;
+    const dpr = w / cssW;
+    return [
+      left + (area.offsetX + x * area.scale) / dpr, top + (area.offsetY + y * area.scale) / dpr
+    ];
+  }
+
+  /// One real tap at a named button or a content point.
+  async tap(at) {
+    const [x, y] = this.css(at);
+    await this.page.touchscreen.tap(x, y);
+  }
+
+  /// The index the next console line will get.
+  mark() { return this.lines.length; }
+
+  /// The texts of the console lines from a mark on (logs only: the game's own lines).
+  since(from) { return this.lines.slice(from).filter((l) => l.type === 'log').map((l) => l.text); }
+
+  /// Waits for a log line equal to text (or matching a RegExp) at or after from; returns the
+  /// index just after it, so that waits can be chained in order.
+  waitLine(want, {from = 0, timeout = 5000} = {}) {
+    const matches = (t) => (want instanceof RegExp ? want.test(t) : t === want);
+    const find = () => {
+      for (let i = from; i < this.lines.length; i++) {
+        if (this.lines[i].type === 'log' && matches(this.lines[i].text)) return i + 1;
+      }
+      return -1;
+    };
+    return new Promise((resolve, reject) => {
+      const check = () => {
+        const i = find();
+        if (i < 0) return;
+        this.waiters.delete(check);
+        clearTimeout(timer);
+        resolve(i);
+      };
+      const timer = setTimeout(() => {
+        this.waiters.delete(check);
+        reject(new Error(
+            `no console line ${want} within ${timeout} ms; lines since: ` +
+            JSON.stringify(this.since(from))));
+      }, timeout);
+      this.waiters.add(check);
+      check();
+    });
+  }
+
+  /// Waits until no frame has been drawn for quiet ms (the game draws nothing on a settled
+  /// screen).
+  async settle({quiet = 400, timeout = 10000} = {}) {
+    const end = Date.now() + timeout;
+    let last = await this.frames(), since = Date.now();
+    while (Date.now() < end) {
+      await sleep(100);
+      const now = await this.frames();
+      if (now !== last) {
+        last = now;
+        since = Date.now();
+      } else if (Date.now() - since >= quiet) {
+        return now;
+      }
+    }
+    throw new Error(`the screen kept drawing for ${timeout} ms`);
+  }
+
+  frames() {
+    return this.page.evaluate(
+        () => window.Module && Module.zorelle ? Module.zorelle.framesDrawn : 0);
+  }
+
+  /// Waits for the last of want, then asserts that the log lines from the mark up to it are
+  /// exactly want. Returns the index after the last.
+  async expectLines(from, want, {timeout = 5000} = {}) {
+    const end = await this.waitLine(want.at(-1), {from, timeout});
+    const got = this.lines.slice(from, end).filter((l) => l.type === 'log').map((l) => l.text);
+    assert.deepEqual(got, want, `console lines since the mark`);
+    return end;
+  }
+
+  /// Asserts that nothing is printed for ms from the mark on: a touch that does nothing.
+  async quiet(from, ms, what) {
+    await sleep(ms);
+    assert.deepEqual(this.since(from), [], `${what}: lines printed`);
+  }
+
+  /// One tap, and the lines it must print, exactly; returns the index after them.
+  async press(at, want, options) {
+    const from = this.mark();
+    await this.tap(at);
+    return this.expectLines(from, want, options);
+  }
+
+  /// Taps each point in turn and asserts that nothing is printed for ms after.
+  async pressNothing(ats, ms, what) {
+    const from = this.mark();
+    for (const at of [].concat(ats)) await this.tap(at);
+    await this.quiet(from, ms, what);
+  }
+
+  /// A picture of the page, decoded (device pixels); with a name, also kept as
+  /// build-web/test-output/moments/NAME.png for a person to look at.
+  async picture(name) {
+    const bytes = await this.page.screenshot();
+    if (name) {
+      await mkdir(path.join(OUTPUT, 'moments'), {recursive: true});
+      await writeFile(path.join(OUTPUT, 'moments', `${name}.png`), bytes);
+    }
+    return decode(bytes);
+  }
+
+  /// A rectangle in content units [x, y, w, h] as device pixels of picture().
+  px([x, y, w, h]) {
+    const {left, top, cssW, w: pw, area} = this.screen;
+    const dpr = pw / cssW;
+    return [
+      left * dpr + area.offsetX + x * area.scale, top * dpr + area.offsetY + y * area.scale,
+      w * area.scale, h * area.scale
+    ];
+  }
+
+  /// The three lifeline boxes as localStorage holds them.
+  boxes() {
+    return this.page.evaluate(() => Object.fromEntries([
+      'skips', 'removes', 'hints'
+    ].map((b) => [b, localStorage.getItem('zorelle-trivia/' + b)])));
+  }
+
+  /// From the title: START, then question 1 faded in and settled. Returns the mark after it.
+  async start(from = this.mark()) {
+    await this.tap('START');
+    const i = await this.waitLine('trace: scene ques1 fade 200', {from});
+    await this.settle();
+    return i;
+  }
+
+  /// On a celebration: waits until NEXT is live (2 s after the celebration began, by the time the
+  /// page printed its scene line), taps it and waits for question q to fade in. Returns the mark
+  /// after the scene line.
+  async next(q) {
+    const began = this.lines.findLast((l) => l.text === 'trace: scene next none');
+    if (!began) throw new Error('NEXT asked for with no celebration begun');
+    const wait = began.at + 2150 - Date.now();
+    if (wait > 0) await sleep(wait);
+    const from = this.mark();
+    await this.tap('NEXT');
+    const i = await this.waitLine(`trace: scene ques${q} fade 500`, {from});
+    await this.faded();
+    return i;
+  }
+
+  /// Waits until the last fade printed has ended (touches during a fade are ignored), by the
+  /// time the page printed its scene line.
+  async faded() {
+    const fade = this.lines.findLast((l) => /^trace: scene \S+ fade \d+$/.test(l.text));
+    if (fade) await sleep(fade.at + Number(fade.text.split(' ').pop()) + 100 - Date.now());
+  }
+}

@@ -1,0 +1,118 @@
+// The browser tests of the web build: Debian's Chromium in a phone context, driven by real
+// touches, against build-web/site served on 127.0.0.1.
+//
+//   node tests/web/run.mjs [PART...]   every test, or those whose name contains a PART
+//
+// One line per test (ok or FAIL, with what failed), the console warnings seen, then one closing
+// line `browser tests: N passed, N failed`; exit status 1 when any failed. Pictures and console
+// logs of failed tests go to build-web/test-output/. WEB_TEST_JOBS sets how many tests run at
+// once (default 4).
+import {existsSync} from 'node:fs';
+import {chromium} from 'playwright-core';
+
+import {startServer} from '../../tools/web/serve.mjs';
+
+import {TestContext} from './lib/harness.mjs';
+import {CHROMIUM, SITE} from './lib/paths.mjs';
+
+const SUITES = ['play', 'round', 'lifelines', 'storage', 'offline', 'touch', 'screens'];
+
+const tests = [];
+const broken = [];
+for (const suite of SUITES) {
+  try {
+    const {default: list} = await import(`./cases/${suite}.mjs`);
+    tests.push(...list);
+  } catch (e) {
+    broken.push(`FAIL cases/${suite}.mjs: ${e.message.split('\n')[0]}`);
+  }
+}
+const parts = process.argv.slice(2);
+const chosen = tests
+                   .filter((t) => !parts.length || parts.some((p) => t.name.includes(p)))
+                   // The longest first, so that it runs beside all the others.
+                   .sort((a, b) => (b.timeout || 0) - (a.timeout || 0));
+const jobs = Math.max(1, Number(process.env.WEB_TEST_JOBS) || 4);
+
+function closing(passed, failed) {
+  console.log(`browser tests: ${passed} passed, ${failed} failed`);
+  process.exitCode = failed ? 1 : 0;
+}
+
+if (broken.length) {
+  for (const line of broken) console.log(line);
+  closing(0, broken.length);
+  process.exit();
+}
+if (!existsSync(`${SITE}/index.html`)) {
+  console.log(`FAIL setup: no site in ${SITE} (tools/web/build.sh makes it)`);
+  closing(0, 1);
+  process.exit();
+}
+
+const started = Date.now();
+const server = await startServer({root: SITE, port: 0});
+const browser = await chromium.launch({executablePath: CHROMIUM});
+const warnings = new Map();
+let passed = 0, failed = 0;
+
+function withTimeout(promise, ms) {
+  let timer;
+  return Promise
+      .race([
+        promise,
+        new Promise((_, reject) => {
+          timer = setTimeout(() => reject(new Error(`timed out after ${ms / 1000} s`)), ms);
+        }),
+      ])
+      .finally(() => clearTimeout(timer));
+}
+
+// One line for a failure; an assertion's own message spreads a diff over many.
+function describe(e) {
+  if (!(e instanceof Error)) return String(e);
+  const first = e.message.split('\n')[0];
+  if (!('actual' in e) || !('expected' in e)) return first;
+  return `${first}: got ${JSON.stringify(e.actual)}, wanted ${JSON.stringify(e.expected)}`;
+}
+
+async function runOne(test) {
+  const t = new TestContext({browser, url: server.url, name: test.name});
+  const begun = Date.now();
+  let failure = null;
+  try {
+    await withTimeout(test.run(t), test.timeout || 60000);
+    if (t.errors.length) failure = `errors on the page: ${t.errors.join(' | ')}`;
+  } catch (e) {
+    failure = describe(e);
+    if (t.errors.length) failure += ` (and errors on the page: ${t.errors.join(' | ')})`;
+  }
+  for (const w of t.warnings) {
+    // The same message from another WebGL context is the same warning.
+    const key = w.replace(/0x[0-9a-f]+/gi, '0x…');
+    warnings.set(key, (warnings.get(key) || 0) + 1);
+  }
+  const secs = ((Date.now() - begun) / 1000).toFixed(1);
+  if (failure) {
+    const pictures = await t.saveFailure().catch(() => []);
+    failed++;
+    console.log(
+        `FAIL ${test.name} (${secs} s): ${failure}` +
+        (pictures.length ? ` [saved ${pictures.join(', ')}]` : ''));
+  } else {
+    passed++;
+    console.log(`ok ${test.name} (${secs} s)`);
+  }
+  await t.closeAll();
+}
+
+const queue = [...chosen];
+await Promise.all(Array.from({length: Math.min(jobs, queue.length)}, async () => {
+  while (queue.length) await runOne(queue.shift());
+}));
+await browser.close();
+await server.close();
+
+for (const [text, n] of warnings) console.log(`console warning (${n}x): ${text}`);
+console.log(`time: ${((Date.now() - started) / 1000).toFixed(1)} s`);
+closing(passed, failed);
