@@ -4,7 +4,7 @@
 //   node tests/web/run.mjs [PART...]   every test, or those whose name contains a PART
 //
 // One line per test (ok or FAIL, with what failed), the console warnings seen, then one closing
-// line `browser tests: N passed, N failed`; exit status 1 when any failed. Pictures and console
+// line `browser: N passed, N failed`; exit status 1 when any failed. Pictures and console
 // logs of failed tests go to build-web/test-output/. WEB_TEST_JOBS sets how many tests run at
 // once (default 4).
 import {existsSync} from 'node:fs';
@@ -35,7 +35,7 @@ const chosen = tests
 const jobs = Math.max(1, Number(process.env.WEB_TEST_JOBS) || 4);
 
 function closing(passed, failed) {
-  console.log(`browser tests: ${passed} passed, ${failed} failed`);
+  console.log(`browser: ${passed} passed, ${failed} failed`);
   process.exitCode = failed ? 1 : 0;
 }
 
