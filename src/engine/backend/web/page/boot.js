@@ -172,7 +172,6 @@
         fail('The game could not be loaded. Check the connection and reload.');
       });
     }],
-    onRuntimeInitialized: function() { page.started = false; },
     postRun: [function() { page.started = true; }],
   };
 
