@@ -45,8 +45,8 @@ long vmRssKib() {
 
 void row(const std::string& what, const std::string& game, const std::string& floor,
          const std::string& ratio, const std::string& goal, bool ok) {
-  std::printf("| %-40s | %14s | %14s | %7s | %-22s | %-4s |\n", what.c_str(), game.c_str(), floor.c_str(),
-              ratio.c_str(), goal.c_str(), ok ? "ok" : "MISS");
+  std::printf("| %-40s | %14s | %14s | %7s | %-22s | %-4s |\n", what.c_str(), game.c_str(),
+              floor.c_str(), ratio.c_str(), goal.c_str(), ok ? "ok" : "MISS");
   std::fflush(stdout);
 }
 
@@ -63,7 +63,9 @@ std::string fixed(double v, int decimals) {
   return o.str();
 }
 
-std::filesystem::path assetDir() { return ZORELLE_BENCH_ASSETS; }
+std::filesystem::path assetDir() {
+  return ZORELLE_BENCH_ASSETS;
+}
 
 zorelle::SessionOptions options(int pixelW, int pixelH, const std::filesystem::path& dataDir) {
   zorelle::SessionOptions o;
@@ -104,7 +106,8 @@ engine::Node* find(zorelle::HeadlessGame& g, const std::string& name) {
 
 void tapOn(zorelle::HeadlessGame& g, const std::string& name) {
   auto* n = find(g, name);
-  if (!n) throw std::runtime_error("no object named " + name + " on " + g.game().director.current());
+  if (!n)
+    throw std::runtime_error("no object named " + name + " on " + g.game().director.current());
   g.tap(n->worldX(), n->worldY());
 }
 
@@ -115,7 +118,8 @@ void toCelebration(zorelle::HeadlessGame& g, engine::Millis ms) {
   const int k = g.game().bank.entry(1).rightAnswer;
   g.tap(w / 2, h - 750 + 150 * (k - 1) + 50);
   g.wait(ms);
-  if (g.game().director.current() != "next") throw std::runtime_error("not on the celebration screen");
+  if (g.game().director.current() != "next")
+    throw std::runtime_error("not on the celebration screen");
 }
 
 namespace {

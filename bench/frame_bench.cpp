@@ -34,7 +34,9 @@ using Renderer = engine::sdl::RendererPtr;
 using Texture = engine::sdl::TexturePtr;
 using Font = engine::sdl::FontPtr;
 
-Uint8 u8(double v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0, 1.0) * 255)); }
+Uint8 u8(double v) {
+  return static_cast<Uint8>(std::lround(std::clamp(v, 0.0, 1.0) * 255));
+}
 
 /// A rounded rectangle of one colour with its coverage times alpha in the alpha channel.
 Surface roundedRect(int w, int h, int radius, Uint32 rgb, double alpha) {
@@ -45,7 +47,8 @@ Surface roundedRect(int w, int h, int radius, Uint32 rgb, double alpha) {
     for (int x = 0; x < w; ++x) {
       const double cx = std::clamp(x + 0.5, r, w - r), cy = std::clamp(y + 0.5, r, h - r);
       const double cover = std::clamp(r - std::hypot(x + 0.5 - cx, y + 0.5 - cy) + 0.5, 0.0, 1.0);
-      px[y * (s->pitch / 4) + x] = (static_cast<Uint32>(std::lround(cover * alpha * 255)) << 24) | rgb;
+      px[y * (s->pitch / 4) + x] =
+          (static_cast<Uint32>(std::lround(cover * alpha * 255)) << 24) | rgb;
     }
   }
   return s;
@@ -74,7 +77,7 @@ enum class Plain {
 /// A plain SDL2 program: its own software renderer on its own surface, its own textures, and
 /// the frame as arrays of copies.
 class PlainFrame {
-public:
+ public:
   PlainFrame(zorelle::HeadlessGame& g, int pw, int ph) {
     surface_.reset(SDL_CreateRGBSurfaceWithFormat(0, pw, ph, 32, SDL_PIXELFORMAT_ARGB8888));
     renderer_.reset(SDL_CreateSoftwareRenderer(surface_.get()));
@@ -83,8 +86,8 @@ public:
     const double ox = (pw - cw * scale) / 2, oy = (ph - ch * scale) / 2;
     const auto px = [&](double x) { return static_cast<float>(ox + x * scale); };
     const auto py = [&](double y) { return static_cast<float>(oy + y * scale); };
-    const std::map<std::string, std::string> fontFiles{
-        {"marker felt", "PatrickHand-Regular.woff"}, {"chalkduster", "CabinSketch-Bold.ttf"}};
+    const std::map<std::string, std::string> fontFiles{{"marker felt", "PatrickHand-Regular.woff"},
+                                                       {"chalkduster", "CabinSketch-Bold.ttf"}};
     SDL_Renderer* r = renderer_.get();
 
     for (const auto& c : g.rt().stage.drawList()) {
@@ -101,7 +104,8 @@ public:
           // Opaque images blend only when drawn half-transparent.
           if (c.alpha < 1) SDL_SetTextureBlendMode(t.get(), SDL_BLENDMODE_BLEND);
           tw = file->w, th = file->h;
-          const auto w = static_cast<float>(std::abs(c.w) * scale), h = static_cast<float>(std::abs(c.h) * scale);
+          const auto w = static_cast<float>(std::abs(c.w) * scale),
+                     h = static_cast<float>(std::abs(c.h) * scale);
           k.tex = t.get();
           k.dst = {px(c.cx) - w / 2, py(c.cy) - h / 2, w, h};
           if (c.tinted) k.r = u8(c.color.r), k.g = u8(c.color.g), k.b = u8(c.color.b);
@@ -110,15 +114,19 @@ public:
                                                  (c.h < 0 ? SDL_FLIP_VERTICAL : 0));
           k.label = c.source;
           s = k;
-          const int sw = std::max(1, static_cast<int>(std::lround(w))), sh = std::max(1, static_cast<int>(std::lround(h)));
+          const int sw = std::max(1, static_cast<int>(std::lround(w))),
+                    sh = std::max(1, static_cast<int>(std::lround(h)));
           s.tex = sized(file.get(), c.source, sw, sh, c.alpha < 1);
-          s.dst = {std::round(k.dst.x), std::round(k.dst.y), static_cast<float>(sw), static_cast<float>(sh)};
+          s.dst = {std::round(k.dst.x), std::round(k.dst.y), static_cast<float>(sw),
+                   static_cast<float>(sh)};
           break;
         }
         case engine::DrawCommand::Kind::Text: {
           const int points = static_cast<int>(std::lround(c.size * scale));
           auto& f = fonts_[{c.font, points}];
-          if (!f) f.reset(TTF_OpenFont((bench::assetDir() / "fonts" / fontFiles.at(c.font)).c_str(), points));
+          if (!f)
+            f.reset(
+                TTF_OpenFont((bench::assetDir() / "fonts" / fontFiles.at(c.font)).c_str(), points));
           const SDL_Color fg{u8(c.color.r), u8(c.color.g), u8(c.color.b), 255};
           Surface text{TTF_RenderUTF8_Blended(f.get(), c.source.c_str(), fg)};
           if (!text) continue;
@@ -133,7 +141,9 @@ public:
         }
         case engine::DrawCommand::Kind::Rect: {
           constexpr int kSmall = 100;
-          if (!panel_) panel_.reset(SDL_CreateTextureFromSurface(r, roundedRect(kSmall, kSmall, 25, 0xFFFFFF, 1).get()));
+          if (!panel_)
+            panel_.reset(SDL_CreateTextureFromSurface(
+                r, roundedRect(kSmall, kSmall, 25, 0xFFFFFF, 1).get()));
           tw = th = kSmall;
           const auto w = static_cast<float>(c.w * scale), h = static_cast<float>(c.h * scale);
           k.tex = panel_.get();
@@ -144,8 +154,11 @@ public:
           const int sw = static_cast<int>(std::lround(w)), sh = static_cast<int>(std::lround(h));
           const Uint32 rgb = (Uint32{k.r} << 16) | (Uint32{k.g} << 8) | k.b;
           s.tex = keep(SDL_CreateTextureFromSurface(
-              r, roundedRect(sw, sh, static_cast<int>(std::lround(c.size * scale)), rgb, c.alpha * c.color.a).get()));
-          s.dst = {std::round(k.dst.x), std::round(k.dst.y), static_cast<float>(sw), static_cast<float>(sh)};
+              r, roundedRect(sw, sh, static_cast<int>(std::lround(c.size * scale)), rgb,
+                             c.alpha * c.color.a)
+                     .get()));
+          s.dst = {std::round(k.dst.x), std::round(k.dst.y), static_cast<float>(sw),
+                   static_cast<float>(sh)};
           s.label = k.label;
           break;
         }
@@ -164,7 +177,8 @@ public:
     SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
     SDL_RenderClear(r);
     for (std::size_t i = 0; i < copies_.size(); ++i) {
-      const bool sized = how == Plain::PixelSize || (how == Plain::Tuned && copies_[i].label == "panel");
+      const bool sized =
+          how == Plain::PixelSize || (how == Plain::Tuned && copies_[i].label == "panel");
       const Copy& k = sized ? sized_[i] : copies_[i];
       if (!sized) setMode(k.tex, how == Plain::Naive ? SDL_ScaleModeNearest : k.mode);
       copy(k);
@@ -194,19 +208,22 @@ public:
       }
       ++count[copies_[i].label];
     }
-    std::printf("  %-26s %5s %9s %9s %10s\n", "plain copies alone (ms)", "count", "naive", "filtered",
-                "pixel size");
+    std::printf("  %-26s %5s %9s %9s %10s\n", "plain copies alone (ms)", "count", "naive",
+                "filtered", "pixel size");
     for (const auto& [label, c] : cost) {
-      std::printf("  %-26s %5d %9.2f %9.2f %10.2f\n", label.c_str(), count[label], c[0], c[1], c[2]);
+      std::printf("  %-26s %5d %9.2f %9.2f %10.2f\n", label.c_str(), count[label], c[0], c[1],
+                  c[2]);
     }
   }
 
-private:
+ private:
   void setMode(SDL_Texture* t, SDL_ScaleMode want) {
     SDL_ScaleMode mode;
     SDL_GetTextureScaleMode(t, &mode);
     if (mode == want) return;
-    SDL_RenderFlush(renderer_.get());  // the mode belongs to the texture: finish the copies that used the old one
+    SDL_RenderFlush(
+        renderer_
+            .get());  // the mode belongs to the texture: finish the copies that used the old one
     SDL_SetTextureScaleMode(t, want);
   }
 
@@ -231,7 +248,8 @@ private:
     auto& t = sizedImages_[{name, w * 100000 + h}];
     if (!t) {
       const bool alpha = SDL_ISPIXELFORMAT_ALPHA(file->format->format);
-      Surface argb{SDL_ConvertSurfaceFormat(file, alpha ? SDL_PIXELFORMAT_ARGB8888 : SDL_PIXELFORMAT_RGB888, 0)};
+      Surface argb{SDL_ConvertSurfaceFormat(
+          file, alpha ? SDL_PIXELFORMAT_ARGB8888 : SDL_PIXELFORMAT_RGB888, 0)};
       Surface out{SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, argb->format->format)};
       if (w == argb->w && h == argb->h) {
         SDL_BlitSurface(argb.get(), nullptr, out.get(), nullptr);
@@ -286,7 +304,8 @@ void engineBreakdown(zorelle::HeadlessGame& g, int pw, int ph) {
     kinds[label].push_back(c);
   }
   std::printf("  engine, each kind alone (ms, less the empty frame's %.2f):\n", empty);
-  for (const auto& [label, l] : kinds) std::printf("  %-26s %5zu %9.2f\n", label.c_str(), l.size(), frame(l, 10) - empty);
+  for (const auto& [label, l] : kinds)
+    std::printf("  %-26s %5zu %9.2f\n", label.c_str(), l.size(), frame(l, 10) - empty);
   std::printf("  %-26s %5zu %9.2f\n", "the whole frame", list.size(), frame(list, 10));
 
   const auto timeIt = [&](auto&& fn) {
@@ -301,7 +320,8 @@ void engineBreakdown(zorelle::HeadlessGame& g, int pw, int ph) {
   };
   const double cw = g.display().width, ch = g.display().height;
   const double scale = std::min(pw / cw, ph / ch);
-  const int w = static_cast<int>(std::lround((cw - 100) * scale)), h = static_cast<int>(std::lround((ch - 40) * scale));
+  const int w = static_cast<int>(std::lround((cw - 100) * scale)),
+            h = static_cast<int>(std::lround((ch - 40) * scale));
   const int rad = static_cast<int>(std::lround(25 * scale));
   const SDL_Rect dst{(pw - w) / 2, (ph - h) / 2, w, h};
   Texture white{SDL_CreateTextureFromSurface(r, roundedRect(w, h, rad, 0xFFFFFF, 1).get())};
@@ -310,15 +330,17 @@ void engineBreakdown(zorelle::HeadlessGame& g, int pw, int ph) {
   SDL_SetTextureColorMod(white.get(), 0, 0, 0);
   SDL_SetTextureAlphaMod(white.get(), 128);
   SDL_SetTextureAlphaMod(black.get(), 128);
-  std::printf("  the panel at %dx%d px (ms): white, colour and alpha mods %.2f; black, alpha mod %.2f; "
-              "colour and alpha in the pixels, no mods %.2f\n", w, h,
-              timeIt([&] { SDL_RenderCopy(r, white.get(), nullptr, &dst); }),
-              timeIt([&] { SDL_RenderCopy(r, black.get(), nullptr, &dst); }),
-              timeIt([&] { SDL_RenderCopy(r, baked.get(), nullptr, &dst); }));
+  std::printf(
+      "  the panel at %dx%d px (ms): white, colour and alpha mods %.2f; black, alpha mod %.2f; "
+      "colour and alpha in the pixels, no mods %.2f\n",
+      w, h, timeIt([&] { SDL_RenderCopy(r, white.get(), nullptr, &dst); }),
+      timeIt([&] { SDL_RenderCopy(r, black.get(), nullptr, &dst); }),
+      timeIt([&] { SDL_RenderCopy(r, baked.get(), nullptr, &dst); }));
 
   Surface bg{IMG_Load(g.rt().assets.resolve("env1.jpg").c_str())};
   Texture tbg{SDL_CreateTextureFromSurface(r, bg.get())};
-  std::printf("  env1 (%s %dx%d) stretched to the screen (ms):", SDL_GetPixelFormatName(bg->format->format), bg->w, bg->h);
+  std::printf("  env1 (%s %dx%d) stretched to the screen (ms):",
+              SDL_GetPixelFormatName(bg->format->format), bg->w, bg->h);
   for (auto blend : {SDL_BLENDMODE_NONE, SDL_BLENDMODE_BLEND}) {
     for (auto mode : {SDL_ScaleModeNearest, SDL_ScaleModeLinear}) {
       SDL_SetTextureScaleMode(tbg.get(), mode);
@@ -330,7 +352,8 @@ void engineBreakdown(zorelle::HeadlessGame& g, int pw, int ph) {
   }
   Texture screen{SDL_CreateTextureFromSurface(r, surf.get())};
   SDL_SetTextureBlendMode(screen.get(), SDL_BLENDMODE_NONE);
-  std::printf(" one opaque copy at pixel size %.2f\n", timeIt([&] { SDL_RenderCopy(r, screen.get(), nullptr, nullptr); }));
+  std::printf(" one opaque copy at pixel size %.2f\n",
+              timeIt([&] { SDL_RenderCopy(r, screen.get(), nullptr, nullptr); }));
 }
 
 struct Sample {
@@ -390,14 +413,17 @@ int main(int argc, char** argv) {
     const std::string size = std::to_string(pw) + "x" + std::to_string(ph);
     const auto ms = [](double v) { return bench::fixed(v, 2) + " ms"; };
     bench::row("1. heaviest frame " + size + ", median", ms(e.median), ms(p.median),
-               bench::fixed(e.median / p.median, 2), "<= 1.10 x plain", e.median / p.median <= 1.10);
-    bench::row("1. heaviest frame " + size + ", p95", ms(e.p95), ms(p.p95), bench::fixed(e.p95 / p.p95, 2),
-               "<= 1.10 x plain", e.p95 / p.p95 <= 1.10);
-    bench::note("frame " + size + ", what is reachable (plain loops, median / p95, ratio to the naive loop): " +
-                "minified images linear, opaque ones unblended, the panel baked at its pixel size " + ms(f.median) +
-                " / " + ms(f.p95) + " (" + bench::fixed(f.median / p.median, 2) + "); besides, every image " +
-                "made at its drawn pixel size " + ms(z.median) + " / " + ms(z.p95) + " (" +
-                bench::fixed(z.median / p.median, 2) + ")");
+               bench::fixed(e.median / p.median, 2), "<= 1.10 x plain",
+               e.median / p.median <= 1.10);
+    bench::row("1. heaviest frame " + size + ", p95", ms(e.p95), ms(p.p95),
+               bench::fixed(e.p95 / p.p95, 2), "<= 1.10 x plain", e.p95 / p.p95 <= 1.10);
+    bench::note(
+        "frame " + size +
+        ", what is reachable (plain loops, median / p95, ratio to the naive loop): " +
+        "minified images linear, opaque ones unblended, the panel baked at its pixel size " +
+        ms(f.median) + " / " + ms(f.p95) + " (" + bench::fixed(f.median / p.median, 2) +
+        "); besides, every image " + "made at its drawn pixel size " + ms(z.median) + " / " +
+        ms(z.p95) + " (" + bench::fixed(z.median / p.median, 2) + ")");
   }
   return 0;
 }

@@ -1,6 +1,7 @@
 // The floors of the window benchmarks: bare SDL2 programs, no engine.
 //
-//   bench_plain_window redraw WxH ASSETS    redraws a question-like screen at 30 fps, changed or not,
+//   bench_plain_window redraw WxH ASSETS    redraws a question-like screen at 30 fps, changed or
+//   not,
 //                                           until closed
 //   bench_plain_window startup WxH ASSETS   opens the window, loads the title screen's two images,
 //                                           presents them once and quits
@@ -23,8 +24,8 @@ struct Window {
   SDL_Renderer* renderer = nullptr;
 
   Window(int w, int h) {
-    window = SDL_CreateWindow("Zorelle Trivia", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
-                              SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    window = SDL_CreateWindow("Zorelle Trivia", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w,
+                              h, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window) return;
     renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
     if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
@@ -42,7 +43,8 @@ std::string file(const std::string& dir, const char* name, bool hiRes) {
   return dir + "/" + n;
 }
 
-/// Pixels per unit of the 800 by 1200 design grown to the screen's proportions, as the game lays out.
+/// Pixels per unit of the 800 by 1200 design grown to the screen's proportions, as the game lays
+/// out.
 double unitScale(int w, int h) {
   const double r = static_cast<double>(h) / w;
   const double cw = r > 1.5 ? 800 : std::ceil(1200 / r), ch = r < 1.5 ? 1200 : std::ceil(800 * r);
@@ -57,7 +59,8 @@ int startup(int w, int h, const std::string& assets, bool verbose) {
     Window win(w, h);
     if (win.renderer) {
       const bool hiRes = unitScale(w, h) >= 1.3;
-      SDL_Texture* page = IMG_LoadTexture(win.renderer, file(assets, "startPage.png", hiRes).c_str());
+      SDL_Texture* page =
+          IMG_LoadTexture(win.renderer, file(assets, "startPage.png", hiRes).c_str());
       SDL_Texture* title = IMG_LoadTexture(win.renderer, file(assets, "title.png", hiRes).c_str());
       SDL_SetRenderDrawColor(win.renderer, 0, 0, 0, 255);
       SDL_RenderClear(win.renderer);
@@ -68,8 +71,8 @@ int startup(int w, int h, const std::string& assets, bool verbose) {
       if (verbose) {
         SDL_RendererInfo info;
         SDL_GetRendererInfo(win.renderer, &info);
-        std::printf("renderer %s, video driver %s, @2x %s\n", info.name, SDL_GetCurrentVideoDriver(),
-                    hiRes ? "yes" : "no");
+        std::printf("renderer %s, video driver %s, @2x %s\n", info.name,
+                    SDL_GetCurrentVideoDriver(), hiRes ? "yes" : "no");
       }
       SDL_DestroyTexture(title);
       SDL_DestroyTexture(page);
@@ -90,8 +93,10 @@ int redraw(int w, int h, const std::string& assets, bool verbose) {
     if (win.renderer) {
       const bool hiRes = unitScale(w, h) >= 1.3;
       SDL_Texture* bg = IMG_LoadTexture(win.renderer, file(assets, "env1.jpg", hiRes).c_str());
-      SDL_Texture* portrait = IMG_LoadTexture(win.renderer, file(assets, "quillo1.jpg", hiRes).c_str());
-      SDL_Texture* answer = IMG_LoadTexture(win.renderer, file(assets, "template.png", hiRes).c_str());
+      SDL_Texture* portrait =
+          IMG_LoadTexture(win.renderer, file(assets, "quillo1.jpg", hiRes).c_str());
+      SDL_Texture* answer =
+          IMG_LoadTexture(win.renderer, file(assets, "template.png", hiRes).c_str());
       SDL_SetTextureBlendMode(portrait, SDL_BLENDMODE_BLEND);
       SDL_SetTextureAlphaMod(portrait, 102);
       if (verbose) {
@@ -113,15 +118,18 @@ int redraw(int w, int h, const std::string& assets, bool verbose) {
         SDL_RenderCopy(win.renderer, bg, nullptr, nullptr);
         SDL_RenderCopy(win.renderer, portrait, nullptr, nullptr);
         for (int k = 0; k < 4; ++k) {
-          const SDL_Rect r{static_cast<int>(w / 2 - 350 * s), static_cast<int>(h - (750 - 150 * k) * s),
-                           static_cast<int>(700 * s), static_cast<int>(100 * s)};
+          const SDL_Rect r{static_cast<int>(w / 2 - 350 * s),
+                           static_cast<int>(h - (750 - 150 * k) * s), static_cast<int>(700 * s),
+                           static_cast<int>(100 * s)};
           SDL_RenderCopy(win.renderer, answer, nullptr, &r);
         }
         SDL_RenderPresent(win.renderer);
         next += frameMs;
         const Uint64 now = SDL_GetTicks64();
-        if (next > now) SDL_Delay(static_cast<Uint32>(next - now));
-        else next = now;
+        if (next > now)
+          SDL_Delay(static_cast<Uint32>(next - now));
+        else
+          next = now;
       }
       SDL_DestroyTexture(answer);
       SDL_DestroyTexture(portrait);

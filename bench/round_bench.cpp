@@ -1,8 +1,8 @@
 // Whole rounds of fifty questions on the headless game.
 //
-//   bench_round decodes [WxH]             image decodes per file over a round, a frame on each screen
-//   bench_round memory [rounds] [WxH]     VmRSS after one round and after many (default 1000)
-//   bench_round speed [repeats]           wall time of a round without drawing (default 5)
+//   bench_round decodes [WxH]             image decodes per file over a round, a frame on each
+//   screen bench_round memory [rounds] [WxH]     VmRSS after one round and after many (default
+//   1000) bench_round speed [repeats]           wall time of a round without drawing (default 5)
 //
 // Each prints table rows; run each in its own process so one does not warm the next.
 #include <algorithm>
@@ -21,7 +21,9 @@ std::pair<int, int> size(int argc, char** argv, int at, std::pair<int, int> fall
   return {w, h};
 }
 
-std::string sizeName(std::pair<int, int> s) { return std::to_string(s.first) + "x" + std::to_string(s.second); }
+std::string sizeName(std::pair<int, int> s) {
+  return std::to_string(s.first) + "x" + std::to_string(s.second);
+}
 
 int decodes(std::pair<int, int> px) {
   bench::TempDir data;
@@ -44,11 +46,13 @@ int decodes(std::pair<int, int> px) {
   }
   std::string list;
   for (const auto& [file, n] : counts) list += " " + file + ":" + std::to_string(n);
-  bench::note("decodes over a round at " + sizeName(px) + ", " + std::to_string(frames) + " frames:" + list);
+  bench::note("decodes over a round at " + sizeName(px) + ", " + std::to_string(frames) +
+              " frames:" + list);
   bench::row("4. decodes per image file, most", std::to_string(worst), "1", bench::fixed(worst, 2),
              "<= 1 per file", worst <= 1);
-  bench::row("4. image files decoded / decodes", std::to_string(counts.size()) + " / " + std::to_string(total),
-             "-", "-", over.empty() ? "none above 1" : "above 1:" + over, over.empty());
+  bench::row("4. image files decoded / decodes",
+             std::to_string(counts.size()) + " / " + std::to_string(total), "-", "-",
+             over.empty() ? "none above 1" : "above 1:" + over, over.empty());
   return 0;
 }
 
@@ -72,12 +76,13 @@ int memory(int rounds, std::pair<int, int> px) {
   const long last = bench::vmRssKib();
   const double ratio = static_cast<double>(last) / static_cast<double>(first);
   bench::note("memory at " + sizeName(px) + ": " + std::to_string(rounds) + " rounds in " +
-              bench::fixed(bench::now() - t0, 1) + " s, a frame on each screen in the first, every " +
-              std::to_string(kFramedEvery) + "th and the last; " + bench::fixed((last - first) * 1024.0 / (rounds - 1), 0) +
+              bench::fixed(bench::now() - t0, 1) +
+              " s, a frame on each screen in the first, every " + std::to_string(kFramedEvery) +
+              "th and the last; " + bench::fixed((last - first) * 1024.0 / (rounds - 1), 0) +
               " bytes a round after the first");
   bench::row("5. VmRSS after " + std::to_string(rounds) + " rounds / after 1",
-             bench::fixed(last / 1024.0, 1) + " MiB", bench::fixed(first / 1024.0, 1) + " MiB", bench::fixed(ratio, 3),
-             "<= 1.05", ratio <= 1.05);
+             bench::fixed(last / 1024.0, 1) + " MiB", bench::fixed(first / 1024.0, 1) + " MiB",
+             bench::fixed(ratio, 3), "<= 1.05", ratio <= 1.05);
   return 0;
 }
 
@@ -94,12 +99,13 @@ int speed(int repeats) {
   }
   const auto r = bench::stats(rounds), s = bench::stats(starts);
   const double gameSeconds = static_cast<double>(bench::roundMillis(true)) / 1000;
-  bench::note("speed: a round is " + bench::fixed(gameSeconds, 1) + " s of game time, played " + bench::fixed(gameSeconds / r.median, 0) +
-              " times faster than real time; median of " +
-              std::to_string(repeats) + " rounds; the headless game's start-up (bank, fonts, title) " +
+  bench::note("speed: a round is " + bench::fixed(gameSeconds, 1) + " s of game time, played " +
+              bench::fixed(gameSeconds / r.median, 0) + " times faster than real time; median of " +
+              std::to_string(repeats) +
+              " rounds; the headless game's start-up (bank, fonts, title) " +
               bench::fixed(s.median * 1000, 1) + " ms more");
-  bench::row("6. headless round, no drawing", bench::fixed(r.median * 1000, 1) + " ms", "1000 ms (goal)",
-             bench::fixed(r.median, 3), "< 1 s", r.median < 1.0);
+  bench::row("6. headless round, no drawing", bench::fixed(r.median * 1000, 1) + " ms",
+             "1000 ms (goal)", bench::fixed(r.median, 3), "< 1 s", r.median < 1.0);
   return 0;
 }
 
@@ -110,13 +116,15 @@ int main(int argc, char** argv) {
   try {
     if (what == "decodes") return decodes(size(argc, argv, 2, {750, 1334}));
     if (what == "memory") {
-      return memory(argc > 2 ? std::max(2, std::atoi(argv[2])) : 1000, size(argc, argv, 3, {750, 1334}));
+      return memory(argc > 2 ? std::max(2, std::atoi(argv[2])) : 1000,
+                    size(argc, argv, 3, {750, 1334}));
     }
     if (what == "speed") return speed(argc > 2 ? std::max(1, std::atoi(argv[2])) : 5);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "bench_round: %s\n", e.what());
     return 1;
   }
-  std::fprintf(stderr, "usage: bench_round decodes [WxH] | memory [rounds] [WxH] | speed [repeats]\n");
+  std::fprintf(stderr,
+               "usage: bench_round decodes [WxH] | memory [rounds] [WxH] | speed [repeats]\n");
   return 2;
 }

@@ -36,7 +36,7 @@ constexpr int kW = 1080, kH = 1920;
 
 /// A child process, ended (politely, then not) when the object goes.
 class Child {
-public:
+ public:
   Child(const std::vector<std::string>& args, const std::vector<std::string>& extraEnv) {
     std::vector<std::string> env;
     for (char** e = environ; *e; ++e) env.emplace_back(*e);
@@ -86,7 +86,7 @@ public:
     wait();
   }
 
-private:
+ private:
   pid_t pid_ = -1;
   int status_ = -1;
 };
@@ -114,7 +114,9 @@ long presents(const std::string& file) {
   return in >> n ? n : 0;
 }
 
-void sleepMs(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
+void sleepMs(int ms) {
+  std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+}
 
 /// Waits until the counter has not moved for quietMs (at most limitMs); returns the count.
 long settle(const std::string& file, int quietMs, int limitMs) {
@@ -139,9 +141,9 @@ std::string run(const std::string& cmd) {
 }
 
 struct Idle {
-  double cpu = 0;      // share of one core
-  long frames = 0;     // presented during the measurement
-  long before = 0;     // presented before it (start-up, clicks, fades)
+  double cpu = 0;   // share of one core
+  long frames = 0;  // presented during the measurement
+  long before = 0;  // presented before it (start-up, clicks, fades)
 };
 
 /// Measures a running program: CPU share and presents over the given seconds.
@@ -171,15 +173,16 @@ int idle(int seconds) {
     for (int i = 0; i < 200 && presents(gameCounter) == 0; ++i) sleepMs(50);
     if (presents(gameCounter) == 0) throw std::runtime_error("the game presented no frame");
     const long title = settle(gameCounter, 1000, 5000);
-    const std::string wid = run("xdotool search --pid " + std::to_string(g.pid()) + " 2>/dev/null | head -n1");
+    const std::string wid =
+        run("xdotool search --pid " + std::to_string(g.pid()) + " 2>/dev/null | head -n1");
     if (wid.empty()) throw std::runtime_error("no window of the game found");
     // The start button's centre, content units to window pixels.
     const auto d = zorelle::config(kW, kH);
     const double ox = (kW - d.width * d.scale) / 2, oy = (kH - d.height * d.scale) / 2;
     const int x = static_cast<int>(std::lround(ox + d.width / 2.0 * d.scale));
     const int y = static_cast<int>(std::lround(oy + (d.height - 197) * d.scale));
-    run("xdotool mousemove --window " + wid.substr(0, wid.find('\n')) + " " + std::to_string(x) + " " +
-        std::to_string(y) + " click 1");
+    run("xdotool mousemove --window " + wid.substr(0, wid.find('\n')) + " " + std::to_string(x) +
+        " " + std::to_string(y) + " click 1");
     fadeFrames = settle(gameCounter, 1500, 8000) - title;
     game = measureIdle(g, gameCounter, seconds);
   }
@@ -195,16 +198,21 @@ int idle(int seconds) {
     std::ifstream in(out);
     std::getline(in, renderer);
   }
-  if (fadeFrames <= 0) bench::note("idle: the click on the start button drew nothing; the figures below are of the title screen");
-  bench::note("idle " + size + ", " + std::to_string(seconds) + " s: game " + std::to_string(fadeFrames) +
-              " frames from the click to the settled question screen, then " + std::to_string(game.frames) +
-              "; plain loop " + std::to_string(plain.frames) + " frames (" + renderer + ")");
+  if (fadeFrames <= 0)
+    bench::note(
+        "idle: the click on the start button drew nothing; the figures below are of the title "
+        "screen");
+  bench::note(
+      "idle " + size + ", " + std::to_string(seconds) + " s: game " + std::to_string(fadeFrames) +
+      " frames from the click to the settled question screen, then " + std::to_string(game.frames) +
+      "; plain loop " + std::to_string(plain.frames) + " frames (" + renderer + ")");
   const double ratio = game.cpu / plain.cpu;
   bench::row("2. idle CPU, settled question screen", bench::fixed(game.cpu * 100, 2) + " %",
-             bench::fixed(plain.cpu * 100, 1) + " %", bench::fixed(ratio, 3), "< 0.05 x 30 fps loop",
-             ratio < 0.05 && fadeFrames > 0);
-  bench::row("2. idle frames presented in " + std::to_string(seconds) + " s", std::to_string(game.frames),
-             std::to_string(plain.frames), "-", "0", game.frames == 0 && fadeFrames > 0);
+             bench::fixed(plain.cpu * 100, 1) + " %", bench::fixed(ratio, 3),
+             "< 0.05 x 30 fps loop", ratio < 0.05 && fadeFrames > 0);
+  bench::row("2. idle frames presented in " + std::to_string(seconds) + " s",
+             std::to_string(game.frames), std::to_string(plain.frames), "-", "0",
+             game.frames == 0 && fadeFrames > 0);
   return 0;
 }
 
@@ -220,8 +228,13 @@ double timeProcess(const std::vector<std::string>& args, const std::vector<std::
 int startup(int runs) {
   bench::TempDir tmp;
   const std::string size = std::to_string(kW) + "x" + std::to_string(kH);
-  const std::vector<std::string> game{ZORELLE_BENCH_GAME, "--size", size, "--quit-after-frames", "1",
-                                      "--data-dir", (tmp.path() / "data").string()};
+  const std::vector<std::string> game{ZORELLE_BENCH_GAME,
+                                      "--size",
+                                      size,
+                                      "--quit-after-frames",
+                                      "1",
+                                      "--data-dir",
+                                      (tmp.path() / "data").string()};
   const std::vector<std::string> gameEnv{"SDL_AUDIODRIVER=dummy"};
   const std::vector<std::string> plain{ZORELLE_BENCH_PLAIN, "startup", size, ZORELLE_BENCH_ASSETS};
   // One of each first: files in the page cache, the game's counts stored.
@@ -233,11 +246,13 @@ int startup(int runs) {
     p.push_back(timeProcess(plain, {}));
   }
   const auto gs = bench::stats(g), ps = bench::stats(p);
-  bench::note("start-up " + size + ": " + std::to_string(runs) + " runs a side, interleaved; p95 game " +
-              bench::fixed(gs.p95 * 1000, 0) + " ms, plain " + bench::fixed(ps.p95 * 1000, 0) + " ms");
+  bench::note("start-up " + size + ": " + std::to_string(runs) +
+              " runs a side, interleaved; p95 game " + bench::fixed(gs.p95 * 1000, 0) +
+              " ms, plain " + bench::fixed(ps.p95 * 1000, 0) + " ms");
   const double ratio = gs.median / ps.median;
   bench::row("3. start-up to first frame, median", bench::fixed(gs.median * 1000, 0) + " ms",
-             bench::fixed(ps.median * 1000, 0) + " ms", bench::fixed(ratio, 2), "<= 1.5 x plain", ratio <= 1.5);
+             bench::fixed(ps.median * 1000, 0) + " ms", bench::fixed(ratio, 2), "<= 1.5 x plain",
+             ratio <= 1.5);
   return 0;
 }
 

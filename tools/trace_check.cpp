@@ -142,7 +142,7 @@ std::string shorten(const std::string& s, std::size_t n = 160) {
 }
 
 class Checker {
-public:
+ public:
   Checker(std::vector<std::string> lines, std::vector<std::string> origins, std::string expectFile)
       : lines_(std::move(lines)), origins_(std::move(origins)), file_(std::move(expectFile)) {}
 
@@ -163,7 +163,7 @@ public:
   int checked() const { return checked_; }
   int skipped() const { return skipped_; }
 
-private:
+ private:
   std::string where(std::size_t i) const {
     if (i >= lines_.size()) return "the end of the output";
     return origins_[i] + " (" + shorten(lines_[i]) + ")";

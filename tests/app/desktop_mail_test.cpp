@@ -54,7 +54,9 @@ class DesktopMail : public ::testing::Test {
   void start() {
     mailer = std::make_unique<engine::sdl::DesktopMailer>(
         documents,
-        [this](const fs::path& f) { return writeScreenPicture(game->session(), game->fonts(), 750, 1334, f); },
+        [this](const fs::path& f) {
+          return writeScreenPicture(game->session(), game->fonts(), 750, 1334, f);
+        },
         "/nonexistent-zorelle:" + bin().string(), diagnostics);
     SessionOptions o;
     o.assetDir = ZORELLE_TEST_ASSETS;

@@ -125,8 +125,9 @@ SurfacePtr Painter::decode(const std::string& name) {
     const bool fallBack = !s && file != base;
     if (!s && said.empty()) said = IMG_GetError();
     if (!said.empty() && console_) {
-      const std::string outcome =
-          s ? "" : fallBack ? "; " + name + " serves instead" : "; drawn as a placeholder";
+      const std::string outcome = s          ? ""
+                                  : fallBack ? "; " + name + " serves instead"
+                                             : "; drawn as a placeholder";
       console_->warn("assets: " + file.string() + ": " + said + outcome);
     }
     if (!fallBack) return s;
@@ -194,10 +195,13 @@ SurfacePtr roundedRectSurface(int w, int h, int radius) {
 }
 
 Painter::Cached* Painter::rect(const DrawCommand& c, int w, int h, int radius) {
-  const auto u8 = [](double v) { return static_cast<Uint32>(std::lround(std::clamp(v, 0.0, 1.0) * 255)); };
+  const auto u8 = [](double v) {
+    return static_cast<Uint32>(std::lround(std::clamp(v, 0.0, 1.0) * 255));
+  };
   const Uint32 rgb = u8(c.color.r) << 16 | u8(c.color.g) << 8 | u8(c.color.b);
   const Uint32 alpha = u8(c.alpha * c.color.a);
-  const std::string shape = std::to_string(w) + "x" + std::to_string(h) + "|" + std::to_string(radius);
+  const std::string shape =
+      std::to_string(w) + "x" + std::to_string(h) + "|" + std::to_string(radius);
   const std::string key = "r|" + shape + "|" + std::to_string(rgb) + "|" + std::to_string(alpha);
   auto it = transient_.find(key);
   if (it == transient_.end()) {
@@ -206,7 +210,9 @@ Painter::Cached* Painter::rect(const DrawCommand& c, int w, int h, int radius) {
     if (!mask.coverage) mask.coverage = roundedRectSurface(w, h, radius);
     mask.lastUsed = frame_;
     Cached t;
-    SurfacePtr s{mask.coverage ? SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888) : nullptr};
+    SurfacePtr s{mask.coverage
+                     ? SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888)
+                     : nullptr};
     if (s) {
       const auto* src = static_cast<const Uint32*>(mask.coverage->pixels);
       auto* dst = static_cast<Uint32*>(s->pixels);
