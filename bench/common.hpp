@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/headless_game.hpp"
+#include "app/desktop/headless_game.hpp"
 
 namespace bench {
 

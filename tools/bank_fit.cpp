@@ -3,9 +3,9 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "app/game.hpp"
 #include "engine/backend/sdl/fonts.hpp"
 #include "engine/backend/sdl/sdl_ptr.hpp"
+#include "game/game.hpp"
 #include "quiz/bank_content.hpp"
 #include "quiz/bank_fit.hpp"
 

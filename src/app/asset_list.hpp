@@ -1,5 +1,5 @@
 #pragma once
-#include "app/game.hpp"
+#include "game/game.hpp"
 
 namespace zorelle {
 

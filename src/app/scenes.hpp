@@ -4,7 +4,8 @@ namespace zorelle {
 
 class Game;
 
-/// Registers the 52 screens: start, ques1 to ques50 and next.
-void registerScenes(Game& game);
+/// Gives the game what lies above its framework: the 52 screens (start, ques1 to ques50 and
+/// next) and the out-of-lifelines dialog.
+void furnish(Game& game);
 
 }  // namespace zorelle

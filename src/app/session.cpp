@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "app/asset_list.hpp"
+#include "app/scenes.hpp"
 
 namespace zorelle {
 
@@ -43,6 +44,7 @@ Session::Session(const SessionOptions& o, engine::FontFiles& fonts)
   for (const auto& line : runtime->assets.check(names)) runtime->console.warn(line);
   game =
       std::make_unique<Game>(*runtime, display.width, display.height, std::move(bank), o.settings);
+  furnish(*game);
 }
 
 int guardStart(const std::function<int()>& run) {

@@ -8,8 +8,8 @@
 #include <string_view>
 
 #include "app/config.hpp"
-#include "app/game.hpp"
 #include "engine/runtime.hpp"
+#include "game/game.hpp"
 
 namespace zorelle {
 

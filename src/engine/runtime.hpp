@@ -10,10 +10,10 @@
 #include "engine/core/assets.hpp"
 #include "engine/core/console.hpp"
 #include "engine/core/random.hpp"
-#include "engine/core/scheduler.hpp"
 #include "engine/display/stage.hpp"
 #include "engine/input/keys.hpp"
 #include "engine/input/touch.hpp"
+#include "engine/motion/scheduler.hpp"
 #include "engine/share/composer.hpp"
 #include "engine/storage/box.hpp"
 

@@ -6,7 +6,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "app/script.hpp"
+#include "app/desktop/script.hpp"
 #include "support/game_fixture.hpp"
 #include "support/param_name.hpp"
 

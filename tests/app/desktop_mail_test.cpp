@@ -7,7 +7,7 @@
 #include <sstream>
 #include <thread>
 
-#include "app/screen_picture.hpp"
+#include "app/desktop/screen_picture.hpp"
 #include "engine/backend/sdl/desktop_mailer.hpp"
 #include "engine/backend/sdl/process.hpp"
 #include "support/game_fixture.hpp"

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/core/console.hpp"
-#include "engine/core/scheduler.hpp"
+#include "engine/motion/scheduler.hpp"
 #include "support/fake_audio.hpp"
 
 namespace engine {

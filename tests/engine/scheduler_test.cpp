@@ -1,5 +1,5 @@
 // The clock: timers and tweens at their exact millisecond, and what callbacks may do to them.
-#include "engine/core/scheduler.hpp"
+#include "engine/motion/scheduler.hpp"
 
 #include <gtest/gtest.h>
 

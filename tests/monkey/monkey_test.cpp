@@ -243,7 +243,7 @@ class Player {
     }
     if (rewards > 1) f.push_back(std::to_string(rewards) + " out-of-lifelines dialogs");
     if (finals > 1) f.push_back(std::to_string(finals) + " final dialogs");
-    if ((rewards > 0) != game().reward_t.isOpen())
+    if ((rewards > 0) != game().outOfLifelines->isOpen())
       f.push_back("the out-of-lifelines dialog is shown but not open, or open but not shown");
     const bool onQuestion = d.current().starts_with("ques");
     if (rewards && !onQuestion)

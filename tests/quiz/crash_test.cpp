@@ -18,10 +18,10 @@
 #include <string>
 #include <thread>
 
-#include "app/scene_director.hpp"
 #include "engine/core/console.hpp"
 #include "engine/storage/box.hpp"
 #include "engine/storage/file_boxes.hpp"
+#include "game/scene_director.hpp"
 #include "quiz/lifeline_stock.hpp"
 #include "support/game_fixture.hpp"
 

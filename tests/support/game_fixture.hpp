@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/headless_game.hpp"
+#include "app/desktop/headless_game.hpp"
 #include "support/temp_dir.hpp"
 
 namespace zorelle::test {

@@ -1,7 +1,7 @@
 #include "dialogs/reward/reward.hpp"
 
-#include "app/build.hpp"
-#include "app/game.hpp"
+#include "game/build.hpp"
+#include "game/game.hpp"
 
 namespace zorelle::reward {
 
@@ -9,7 +9,7 @@ namespace {
 constexpr engine::Color kBlack{0, 0, 0}, kGreen{0, 1, 0}, kDarkGreen{0.2, 0.5, 0}, kRed{1, 0, 0};
 }
 
-void Reward::pay(const AnswerButtons& answers) {
+void Reward::open(const AnswerButtons& answers) {
   if (dialog_) return;
   const double w = game_.w, h = game_.h;
   auto group = game_.rt.stage.overlays().add<engine::Group>();

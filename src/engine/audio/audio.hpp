@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/core/console.hpp"
-#include "engine/core/scheduler.hpp"
+#include "engine/motion/scheduler.hpp"
 
 namespace engine {
 

@@ -1,7 +1,7 @@
 #include "scenes/next/celebration_scene.hpp"
 
-#include "app/build.hpp"
-#include "app/game.hpp"
+#include "game/build.hpp"
+#include "game/game.hpp"
 #include "scenes/next/praise.hpp"
 
 namespace zorelle {

@@ -1,7 +1,7 @@
 #pragma once
-#include "app/scene.hpp"
 #include "engine/display/objects.hpp"
 #include "engine/display/ref.hpp"
+#include "game/scene.hpp"
 #include "scenes/next/final_dialog.hpp"
 #include "scenes/next/star_award.hpp"
 

@@ -1,7 +1,7 @@
 #include "scenes/next/final_dialog.hpp"
 
-#include "app/build.hpp"
-#include "app/game.hpp"
+#include "game/build.hpp"
+#include "game/game.hpp"
 
 namespace zorelle {
 

@@ -1,7 +1,7 @@
 #include "scenes/next/star_award.hpp"
 
-#include "app/build.hpp"
-#include "app/game.hpp"
+#include "game/build.hpp"
+#include "game/game.hpp"
 #include "scenes/next/sparkle_rows.hpp"
 
 namespace zorelle {

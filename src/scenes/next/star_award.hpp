@@ -2,9 +2,9 @@
 #include <array>
 #include <vector>
 
-#include "engine/core/scheduler.hpp"
 #include "engine/display/objects.hpp"
 #include "engine/display/ref.hpp"
+#include "engine/motion/scheduler.hpp"
 
 namespace zorelle {
 

@@ -1,7 +1,7 @@
 #include "scenes/ques/lifelines.hpp"
 
-#include "app/build.hpp"
-#include "app/game.hpp"
+#include "game/build.hpp"
+#include "game/game.hpp"
 #include "scenes/ques/question_scene.hpp"
 
 namespace zorelle {
@@ -39,11 +39,11 @@ void Lifelines::raise() {
 }
 
 bool Lifelines::dialogOpen() const {
-  return game_.reward_t.isOpen();
+  return game_.outOfLifelines->isOpen();
 }
 
 void Lifelines::pay() {
-  game_.reward_t.pay(view_.answer);
+  game_.outOfLifelines->open(view_.answer);
 }
 
 void Lifelines::press(engine::Phase p, int count, const std::function<void()>& use) {

@@ -1,10 +1,10 @@
 #pragma once
 #include <array>
 
-#include "app/scene.hpp"
-#include "dialogs/reward/reward.hpp"
 #include "engine/display/objects.hpp"
 #include "engine/display/ref.hpp"
+#include "game/out_of_lifelines.hpp"
+#include "game/scene.hpp"
 #include "quiz/question_bank.hpp"
 #include "scenes/ques/lifelines.hpp"
 
@@ -16,7 +16,7 @@ class Game;
 /// act on it too. Any handle may be absent once its object has been taken away.
 struct QuestionView {
   engine::Group* group = nullptr;
-  reward::AnswerButtons answer;                         // answer1 .. answer4
+  AnswerButtons answer;                                 // answer1 .. answer4
   std::array<engine::Ref<engine::Text>, 4> answerText;  // answer1Text .. answer4Text
   engine::Ref<engine::RoundedRect> shade;
   engine::Ref<engine::Text> incorrectText;

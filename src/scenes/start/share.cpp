@@ -1,7 +1,7 @@
 #include "scenes/start/share.hpp"
 
-#include "app/build.hpp"
-#include "app/game.hpp"
+#include "game/build.hpp"
+#include "game/game.hpp"
 
 namespace zorelle {
 

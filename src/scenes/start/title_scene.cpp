@@ -1,7 +1,7 @@
 #include "scenes/start/title_scene.hpp"
 
-#include "app/build.hpp"
-#include "app/game.hpp"
+#include "game/build.hpp"
+#include "game/game.hpp"
 #include "scenes/start/share.hpp"
 
 namespace zorelle {

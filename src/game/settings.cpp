@@ -1,4 +1,4 @@
-#include "app/settings.hpp"
+#include "game/settings.hpp"
 
 #ifndef ZORELLE_ADVERT_APP_ID_ANDROID
 #define ZORELLE_ADVERT_APP_ID_ANDROID "000000000000000000000000"

@@ -1,6 +1,6 @@
-#include "app/key_table.hpp"
+#include "game/key_table.hpp"
 
-#include "app/game.hpp"
+#include "game/game.hpp"
 
 namespace zorelle {
 

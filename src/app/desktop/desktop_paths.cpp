@@ -1,8 +1,8 @@
-#include "app/desktop_paths.hpp"
-
-#include <SDL.h>
+#include "app/desktop/desktop_paths.hpp"
 
 #include <cstdlib>
+
+#include "engine/backend/sdl/folders.hpp"
 
 #ifndef ZORELLE_SOURCE_ASSETS
 #define ZORELLE_SOURCE_ASSETS "assets"
@@ -13,23 +13,10 @@
 
 namespace zorelle {
 
-namespace {
-
-std::filesystem::path basePath() {
-  std::filesystem::path p;
-  if (char* b = SDL_GetBasePath()) {
-    p = b;
-    SDL_free(b);
-  }
-  return p;
-}
-
-}  // namespace
-
 std::filesystem::path findAssets() {
   if (const char* env = std::getenv("ZORELLE_ASSETS"); env && *env) return env;
   std::error_code ec;
-  const auto base = basePath();
+  const auto base = engine::sdl::programFolder();
   for (const auto& dir : {base / "assets", base / ".." / "share" / "zorelle" / "assets",
                           std::filesystem::path(ZORELLE_INSTALLED_ASSETS),
                           std::filesystem::path(ZORELLE_SOURCE_ASSETS)}) {
@@ -39,12 +26,8 @@ std::filesystem::path findAssets() {
 }
 
 std::filesystem::path defaultDataDir() {
-  std::filesystem::path p;
   // Never change these two names: players' counts live under them.
-  if (char* pref = SDL_GetPrefPath("zorelle", "zorelle-trivia")) {
-    p = pref;
-    SDL_free(pref);
-  }
+  const auto p = engine::sdl::dataFolder("zorelle", "zorelle-trivia");
   return p.empty() ? std::filesystem::path(".zorelle") : p;
 }
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "app/scene.hpp"
 #include "engine/runtime.hpp"
+#include "game/scene.hpp"
 #include "quiz/game_state.hpp"
 
 namespace zorelle {

@@ -1,4 +1,4 @@
-#include "app/scene_director.hpp"
+#include "game/scene_director.hpp"
 
 namespace zorelle {
 

@@ -1,4 +1,4 @@
-#include "app/replace_file.hpp"
+#include "app/desktop/replace_file.hpp"
 
 #include <fcntl.h>
 #include <unistd.h>

@@ -1,4 +1,4 @@
-#include "app/sound_switch.hpp"
+#include "game/sound_switch.hpp"
 
 namespace zorelle {
 

@@ -1,4 +1,4 @@
-#include "engine/core/scheduler.hpp"
+#include "engine/motion/scheduler.hpp"
 
 #include <algorithm>
 #include <limits>

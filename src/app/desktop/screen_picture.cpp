@@ -1,6 +1,6 @@
-#include "app/screen_picture.hpp"
+#include "app/desktop/screen_picture.hpp"
 
-#include "app/replace_file.hpp"
+#include "app/desktop/replace_file.hpp"
 #include "engine/backend/sdl/offscreen.hpp"
 
 namespace zorelle {

@@ -5,11 +5,11 @@
 #include <iostream>
 #include <optional>
 
-#include "app/desktop_paths.hpp"
-#include "app/headless_game.hpp"
+#include "app/desktop/desktop_paths.hpp"
+#include "app/desktop/headless_game.hpp"
+#include "app/desktop/screen_picture.hpp"
+#include "app/desktop/script.hpp"
 #include "app/options.hpp"
-#include "app/screen_picture.hpp"
-#include "app/script.hpp"
 #include "app/session.hpp"
 #include "engine/backend/sdl/desktop_mailer.hpp"
 #include "engine/backend/sdl/mixer_device.hpp"

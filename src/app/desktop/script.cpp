@@ -1,4 +1,4 @@
-#include "app/script.hpp"
+#include "app/desktop/script.hpp"
 
 #include <cerrno>
 #include <charconv>
@@ -11,7 +11,7 @@
 #include <ostream>
 #include <sstream>
 
-#include "app/headless_game.hpp"
+#include "app/desktop/headless_game.hpp"
 #include "engine/core/time.hpp"
 #include "engine/input/keys.hpp"
 

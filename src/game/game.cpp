@@ -1,7 +1,6 @@
-#include "app/game.hpp"
+#include "game/game.hpp"
 
-#include "app/key_table.hpp"
-#include "app/scenes.hpp"
+#include "game/key_table.hpp"
 
 namespace zorelle {
 
@@ -13,7 +12,6 @@ Game::Game(engine::Runtime& rt, int w, int h, QuestionBank bank, Settings settin
       settings(std::move(settings)),
       director(rt),
       stock(rt.boxes, rt.console, director.state),
-      reward_t(*this),
       sound(rt.boxes, rt.audio) {
   rt.keys.lookup = [this](std::string_view key) { return keyAction(*this, key); };
   rt.touch.blocked = [this] { return director.changing(); };
@@ -23,7 +21,6 @@ Game::Game(engine::Runtime& rt, int w, int h, QuestionBank bank, Settings settin
 
 void Game::start() {
   // There is no status bar to hide on a desktop window; the content area is already fixed.
-  registerScenes(*this);
   stock.load();
   sound.load();
   click = rt.audio.load("click", rt.assets.resolve("click.mp3").string());

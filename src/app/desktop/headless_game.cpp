@@ -1,6 +1,6 @@
-#include "app/headless_game.hpp"
+#include "app/desktop/headless_game.hpp"
 
-#include "app/replace_file.hpp"
+#include "app/desktop/replace_file.hpp"
 #include "engine/debug/dump.hpp"
 
 namespace zorelle {

@@ -1,9 +1,11 @@
 #pragma once
-#include "app/scene_director.hpp"
-#include "app/settings.hpp"
-#include "app/sound_switch.hpp"
-#include "dialogs/reward/reward.hpp"
+#include <memory>
+
 #include "engine/runtime.hpp"
+#include "game/out_of_lifelines.hpp"
+#include "game/scene_director.hpp"
+#include "game/settings.hpp"
+#include "game/sound_switch.hpp"
 #include "quiz/font_names.hpp"
 #include "quiz/lifeline_stock.hpp"
 #include "quiz/question_bank.hpp"
@@ -28,7 +30,8 @@ class Game {
   const Settings settings;
   SceneDirector director;
   LifelineStock stock;
-  reward::Reward reward_t;
+  /// The out-of-lifelines dialog (`reward`), handed in by start-up before start().
+  std::unique_ptr<OutOfLifelines> outOfLifelines;
   SoundSwitch sound;
   engine::SoundId click, cheers;
 };

@@ -1,4 +1,4 @@
-#include "app/build.hpp"
+#include "game/build.hpp"
 
 namespace zorelle {
 
