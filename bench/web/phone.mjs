@@ -37,10 +37,10 @@ export function contentArea(w, h) {
   return {w: cw, h: ch, scale, offsetX: (w - cw * scale) / 2, offsetY: (h - ch * scale) / 2};
 }
 
-/// Button points in content units for a content area of W x H, read from tools/e2e/layout.cmake
+/// Button points in content units for a content area of W x H, read from tests/e2e/layout.cmake
 /// (in tenths of a unit over w = W*10 and h = H*10), and each question's right answer.
 export function layout(repoRoot, w, h) {
-  const text = fs.readFileSync(path.join(repoRoot, 'tools/e2e/layout.cmake'), 'utf8');
+  const text = fs.readFileSync(path.join(repoRoot, 'tests/e2e/layout.cmake'), 'utf8');
   const points = {};
   const evalTenths = (expr, k) =>
       Function(`"use strict"; return (${

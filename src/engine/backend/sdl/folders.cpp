@@ -17,7 +17,9 @@ std::filesystem::path taken(char* p) {
 
 }  // namespace
 
-std::filesystem::path programFolder() { return taken(SDL_GetBasePath()); }
+std::filesystem::path programFolder() {
+  return taken(SDL_GetBasePath());
+}
 
 std::filesystem::path dataFolder(const char* org, const char* app) {
   return taken(SDL_GetPrefPath(org, app));
