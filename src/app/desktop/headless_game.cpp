@@ -1,7 +1,7 @@
 #include "app/desktop/headless_game.hpp"
 
-#include "app/desktop/replace_file.hpp"
 #include "engine/debug/dump.hpp"
+#include "engine/storage/replace_file.hpp"
 
 namespace zorelle {
 
@@ -52,7 +52,12 @@ bool HeadlessGame::shot(const std::filesystem::path& file, std::string& reason) 
     reason = "the screen could not be drawn";
     return false;
   }
-  return replaceFile(file, *png, reason);
+  // The file the script names, as it names it: a link's file, a device or a pipe too.
+  engine::ReplaceFailure failure;
+  if (engine::replaceFile(file, *png, failure, {.existing = engine::ExistingName::WriteThrough}))
+    return true;
+  reason = failure.reason;
+  return false;
 }
 
 std::vector<std::string> HeadlessGame::dump() {

@@ -1,7 +1,7 @@
 #include "app/desktop/screen_picture.hpp"
 
-#include "app/desktop/replace_file.hpp"
 #include "engine/backend/sdl/offscreen.hpp"
+#include "engine/storage/replace_file.hpp"
 
 namespace zorelle {
 
@@ -11,8 +11,8 @@ bool writeScreenPicture(Session& s, engine::sdl::Fonts& fonts, int pixelW, int p
   const auto png = engine::sdl::picture(rt.stage.drawList(), pixelW, pixelH, s.display.width,
                                         s.display.height, fonts, rt.assets);
   // Whole or not at all: a mail program may read the file at any moment.
-  std::string reason;
-  return png && replaceFile(file, *png, reason);
+  engine::ReplaceFailure failure;
+  return png && engine::replaceFile(file, *png, failure);
 }
 
 }  // namespace zorelle

@@ -1,14 +1,12 @@
 #pragma once
 #include <filesystem>
-#include <random>
 
 #include "engine/storage/box.hpp"
 
 namespace engine {
 
-/// Boxes as small JSON files in one folder, `NAME.json`. A save writes a temporary file of its
-/// own in the same folder (`NAME.json.<16 hex digits>.tmp`, created afresh, never through a
-/// link), flushes it, renames it over the box and flushes the folder.
+/// Boxes as small JSON files in one folder, `NAME.json`. A save replaces the box whole
+/// (engine/storage/replace_file.hpp: a temporary `NAME.json.<16 hex digits>.tmp` beside it).
 class FileBoxes : public BoxMedium {
  public:
   explicit FileBoxes(std::filesystem::path dir);
@@ -28,7 +26,6 @@ class FileBoxes : public BoxMedium {
 
  private:
   std::filesystem::path dir_;
-  std::mt19937_64 names_;  ///< draws the temporary files' names
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 // The invitation by mail on a desktop: the title screen's picture written to the documents
 // folder and handed to xdg-email, or the mailto: URL where xdg-email cannot take it.
 #include <SDL_image.h>
+#include <sys/stat.h>
 
 #include <chrono>
 #include <fstream>
@@ -185,6 +186,75 @@ TEST_F(DesktopMail, APictureThatCannotBeWrittenIsOneLineAndTheMailOpensWithoutIt
       << d;
   EXPECT_TRUE(urls.urls.empty());
 }
+
+/// Something planted in the documents folder before the envelope is tapped: beside the picture
+/// under a name a writer might use for its temporary file, or as the picture itself.
+struct Planted {
+  const char* what;
+  const char* name;
+  void (*plant)(const fs::path& at, const fs::path& outside);
+  bool (*stillThere)(const fs::path& at);
+  friend void PrintTo(const Planted& p, std::ostream* os) { *os << p.what; }
+};
+
+class DesktopMailPlanted : public DesktopMail, public ::testing::WithParamInterface<Planted> {};
+
+TEST_P(DesktopMailPlanted, ThePictureIsWrittenWholeAndNothingPlantedIsFollowedOrRemoved) {
+  fakeXdgEmail();
+  const auto outside = tmp.path() / "outside.txt";
+  std::ofstream(outside) << "the player's own file";
+  fs::create_directories(documents);
+  const auto at = documents / GetParam().name;
+  GetParam().plant(at, outside);
+  start();
+  tapMail();  // a FIFO opened for writing would block here for good
+
+  const auto picture = documents / "Screenshot.png";
+  EXPECT_EQ(xdgEmailArgs(), (std::vector<std::string>{"--utf8", "--attach", picture.string(),
+                                                      "--subject", kSubject, "--body", kBody}));
+  EXPECT_EQ(diagnostics.str(), "");
+  EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(picture))) << "the picture is a file of ours";
+  auto sent = loadArgb(picture);
+  ASSERT_TRUE(sent) << IMG_GetError();
+  EXPECT_EQ(sent->w, 750);
+  std::ifstream in(outside);
+  EXPECT_TRUE(std::string(std::istreambuf_iterator<char>(in), {}) == "the player's own file")
+      << "a file outside the documents folder was written";
+  if (at != picture) {
+    EXPECT_TRUE(GetParam().stillThere(at)) << "what was planted is left as it is";
+  }
+  for (const auto& e : fs::directory_iterator(documents)) {
+    EXPECT_TRUE(e.path() == picture || e.path() == at) << e.path() << " left behind";
+  }
+}
+
+void plantFifo(const fs::path& at, const fs::path&) {
+  ASSERT_EQ(::mkfifo(at.c_str(), 0600), 0);
+}
+void plantLink(const fs::path& at, const fs::path& outside) {
+  fs::create_symlink(outside, at);
+}
+void plantFolder(const fs::path& at, const fs::path&) {
+  fs::create_directory(at);
+}
+bool isFifo(const fs::path& at) {
+  return fs::is_fifo(fs::symlink_status(at));
+}
+bool isLink(const fs::path& at) {
+  return fs::is_symlink(fs::symlink_status(at));
+}
+bool isFolder(const fs::path& at) {
+  return fs::is_directory(fs::symlink_status(at));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Documents, DesktopMailPlanted,
+    ::testing::Values(Planted{"FifoBeside", "Screenshot.png.part", plantFifo, isFifo},
+                      Planted{"LinkBeside", "Screenshot.png.part", plantLink, isLink},
+                      Planted{"FolderBeside", "Screenshot.png.part", plantFolder, isFolder},
+                      Planted{"PictureAsLink", "Screenshot.png", plantLink, isLink},
+                      Planted{"PictureAsFifo", "Screenshot.png", plantFifo, isFifo}),
+    [](const auto& info) { return std::string(info.param.what); });
 
 TEST_F(DesktopMail, OnlyPlainFileNamesInTheDocumentsFolderAreAttached) {
   fakeXdgEmail();

@@ -30,18 +30,10 @@ std::optional<std::filesystem::path> DesktopMailer::prepare(const Attachment& a)
     diagnostics_ << "zorelle: not attaching " << file.string() << ": no such file\n";
     return std::nullopt;
   }
-  // Written beside and renamed over the old one, so a mail program still reading the picture
-  // of an earlier invitation never sees half a file.
-  auto part = file;
-  part += ".part";
+  // The picture replaces the old one whole (a mail program may still be reading it), under the
+  // game's own name only: nothing planted beside it or under it is followed or waited on.
   std::filesystem::create_directories(documents_, ec);
-  bool written = !ec && picture_ && picture_(part);
-  if (written) {
-    std::filesystem::rename(part, file, ec);
-    written = !ec;
-  }
-  if (!written) {
-    std::filesystem::remove(part, ec);
+  if (ec || !picture_ || !picture_(file)) {
     diagnostics_ << "zorelle: cannot write the invitation's picture " << file.string()
                  << "; the mail opens without it\n";
     return std::nullopt;

@@ -14,7 +14,8 @@ namespace engine::sdl {
 /// when the mail is asked for, written there first.
 class DesktopMailer : public MailComposer {
  public:
-  /// Writes a PNG of what the screen shows now; false if it could not.
+  /// Writes a PNG of what the screen shows now, replacing the file whole (never through a link);
+  /// false if it could not.
   using Picture = std::function<bool(const std::filesystem::path&)>;
 
   /// `searchPath` is where xdg-email is looked for (a PATH value); `diagnostics` gets one line
