@@ -3,7 +3,10 @@
 namespace engine::sdl {
 
 std::string keyName(const SDL_Keysym& k) {
-  if (k.sym >= SDLK_a && k.sym <= SDLK_z) return std::string(1, static_cast<char>(k.sym));
+  // Letters by their place on the keyboard, so that S is skip on a layout that types no Latin
+  // letters there.
+  if (k.scancode >= SDL_SCANCODE_A && k.scancode <= SDL_SCANCODE_Z)
+    return std::string(1, static_cast<char>('a' + (k.scancode - SDL_SCANCODE_A)));
   if (k.scancode >= SDL_SCANCODE_1 && k.scancode <= SDL_SCANCODE_9)
     return std::string(1, static_cast<char>('1' + (k.scancode - SDL_SCANCODE_1)));
   if (k.scancode >= SDL_SCANCODE_KP_1 && k.scancode <= SDL_SCANCODE_KP_9)

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/backend/sdl/key_names.hpp"
-
 namespace engine::sdl {
 
 namespace {
@@ -94,27 +92,6 @@ void Window::notePlace() {
   if (p.w > 0 && p.h > 0) place_ = p;
 }
 
-void Window::handleKey(const SDL_KeyboardEvent& e, Runtime& rt) {
-  const std::string name = keyName(e.keysym);
-  if (e.type == SDL_KEYUP) {
-    if (!name.empty()) rt.keys.up(name);
-    return;
-  }
-  if (e.repeat) return;  // a key held down repeats nothing
-  const auto mods = e.keysym.mod;
-  if (e.keysym.sym == SDLK_F11 || (name == "enter" && (mods & KMOD_ALT))) {
-    toggleFullscreen();
-    return;
-  }
-  if (e.keysym.sym == SDLK_AC_BACK) {
-    rt.requestQuit();
-    return;
-  }
-  // Shortcuts of the desktop or the window manager are not the game's.
-  if (mods & (KMOD_CTRL | KMOD_ALT | KMOD_GUI)) return;
-  if (!name.empty()) rt.keys.down(name);
-}
-
 void Window::outputSize(int& w, int& h) const {
   SDL_GetRendererOutputSize(renderer_.get(), &w, &h);
 }
@@ -131,7 +108,7 @@ bool Window::handle(const SDL_Event& e, Runtime& rt, const Viewport& vp) {
       return false;
     case SDL_KEYDOWN:
     case SDL_KEYUP:
-      handleKey(e.key, rt);
+      if (keyboard_.handle(e, rt) == Keyboard::Request::toggleFullscreen) toggleFullscreen();
       break;
     // Touches arrive as mouse events too; taking only those makes one tap one press.
     case SDL_MOUSEBUTTONDOWN:
@@ -150,11 +127,11 @@ bool Window::handle(const SDL_Event& e, Runtime& rt, const Viewport& vp) {
       }
       break;
     case SDL_WINDOWEVENT:
+      keyboard_.handle(e, rt);
       switch (e.window.event) {
         case SDL_WINDOWEVENT_FOCUS_LOST:
         case SDL_WINDOWEVENT_MINIMIZED:
           rt.audio.pauseAll(true);
-          rt.keys.cancel();
           break;
         case SDL_WINDOWEVENT_FOCUS_GAINED:
         case SDL_WINDOWEVENT_RESTORED:

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/backend/sdl/keyboard.hpp"
 #include "engine/backend/sdl/painter.hpp"
 #include "engine/runtime.hpp"
 
@@ -48,7 +49,6 @@ class Window {
 
  private:
   bool handle(const SDL_Event& e, Runtime& rt, const Viewport& vp);
-  void handleKey(const SDL_KeyboardEvent& e, Runtime& rt);
   void notePlace();
 
   WindowPtr window_;
@@ -57,6 +57,7 @@ class Window {
   std::uint64_t frames_ = 0;
   bool dirty_ = true;
   bool pressed_ = false;
+  Keyboard keyboard_;
   Place place_;
 };
 
