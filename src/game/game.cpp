@@ -1,6 +1,7 @@
 #include "game/game.hpp"
 
 #include "game/key_table.hpp"
+#include "game/screen_names.hpp"
 
 namespace zorelle {
 
@@ -27,7 +28,7 @@ void Game::start() {
   cheers = rt.audio.load("cheers", rt.assets.resolve("cheers.mp3").string());
   const bool android = rt.platform.name == "android";
   rt.adverts.init("vungle", android ? settings.advertAppIdAndroid : settings.advertAppIdOther);
-  director.goTo("start", Effect::None);
+  director.goTo(screens::kTitle, Effect::None);
   director.settle();
 }
 

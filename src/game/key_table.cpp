@@ -1,6 +1,7 @@
 #include "game/key_table.hpp"
 
 #include "game/game.hpp"
+#include "game/screen_names.hpp"
 
 namespace zorelle {
 
@@ -54,11 +55,11 @@ const engine::Group* groupFor(Game& game, Where where) {
   const auto onScreen = [&](bool here) { return here ? game.director.currentView() : nullptr; };
   switch (where) {
     case Where::Title:
-      return onScreen(screen == "start");
+      return onScreen(screen == screens::kTitle);
     case Where::Question:
-      return onScreen(screen.starts_with("ques"));
+      return onScreen(screens::isQuestion(screen));
     case Where::Celebration:
-      return onScreen(screen == "next");
+      return onScreen(screen == screens::kCelebration);
     case Where::OutOfLifelines:
       return overlay("reward");
     case Where::Final:

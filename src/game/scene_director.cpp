@@ -1,5 +1,7 @@
 #include "game/scene_director.hpp"
 
+#include <stdexcept>
+
 namespace zorelle {
 
 void SceneDirector::add(const std::string& name, Factory make) {
@@ -7,7 +9,9 @@ void SceneDirector::add(const std::string& name, Factory make) {
 }
 
 void SceneDirector::goTo(const std::string& name, Effect effect, engine::Millis ms) {
-  if (changing_ || !scenes_.contains(name)) return;
+  // A name no screen was added under is a slip in the game's own code, never the player's.
+  if (!scenes_.contains(name)) throw std::logic_error("goTo: no screen named \"" + name + "\"");
+  if (changing_) return;
   pending_ = Request{name, effect, ms};
 }
 

@@ -25,7 +25,8 @@ class SceneDirector {
   void add(const std::string& name, Factory make);
 
   /// Asks for a change; it is carried out once the running handler has returned. A request
-  /// made while a change is still running is dropped.
+  /// made while a change is still running is dropped. A name never added throws
+  /// std::logic_error.
   void goTo(const std::string& name, Effect effect = Effect::None, engine::Millis ms = 0);
   /// Makes a screen not loaded: its next entry builds it from scratch. Its objects are
   /// released at once, or, if a change still shows them, when that change ends.

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "support/game_fixture.hpp"
+#include "support/param_name.hpp"
 
 namespace zorelle::test {
 namespace {
@@ -140,8 +141,11 @@ const Press kPresses[] = {
     {&kFinal, "n", "no"},
 };
 
-INSTANTIATE_TEST_SUITE_P(Table, KeyPress, ::testing::ValuesIn(kPresses),
-                         [](const auto& info) { return "case" + std::to_string(info.index); });
+// "Title_enter_start": where it starts, the key, the button it presses.
+INSTANTIATE_TEST_SUITE_P(Table, KeyPress, ::testing::ValuesIn(kPresses), [](const auto& info) {
+  const Press& p = info.param;
+  return caseWords(p.from->name) + "_" + p.key + "_" + p.button;
+});
 
 struct Ignored {
   const Start* from;
@@ -189,8 +193,10 @@ const Ignored kIgnored[] = {
     {&kFading, {"enter", "space", "1", "s"}, "a change of screen is running"},
 };
 
-INSTANTIATE_TEST_SUITE_P(Table, KeyIgnored, ::testing::ValuesIn(kIgnored),
-                         [](const auto& info) { return "case" + std::to_string(info.index); });
+// "AnsweredWrong_AnswersDisabled": where it starts, and why its keys do nothing there.
+INSTANTIATE_TEST_SUITE_P(Table, KeyIgnored, ::testing::ValuesIn(kIgnored), [](const auto& info) {
+  return caseWords(info.param.from->name) + "_" + caseWords(info.param.why);
+});
 
 TEST_F(KeyPlay, ARemovedAnswerAndAUsedLifelineIgnoreTheirKeys) {
   startAt(kQuestion);

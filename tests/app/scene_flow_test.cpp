@@ -2,6 +2,7 @@
 #include <nlohmann/json.hpp>
 #include <ostream>
 #include <set>
+#include <stdexcept>
 
 #include "support/game_fixture.hpp"
 #include "support/param_name.hpp"
@@ -127,6 +128,59 @@ TEST_F(SceneFlow, CelebrationIsCreatedOnceAndKeptUntilTheTitleReturns) {
   playTo(4);
   EXPECT_EQ(game().director.creations("next"), 1);
   EXPECT_TRUE(game().director.loaded("next"));
+  // Out of skips, Play leads back to the title, whose creation forgets the celebration.
+  game().state().Skips = 0;
+  downOn("skip");
+  tapOn("play");
+  ASSERT_EQ(game().director.current(), "start");
+  EXPECT_FALSE(game().director.loaded("next"));
+  EXPECT_EQ(game().director.creations("next"), 1);
+  playTo(2);
+  EXPECT_EQ(game().director.creations("next"), 2);
+  EXPECT_TRUE(game().director.loaded("next"));
+}
+
+TEST_F(SceneFlow, TouchesAndKeysDuringAChangePressNothing) {
+  auto* start = find("start");
+  ASSERT_NE(start, nullptr);
+  const double x = start->worldX(), y = start->worldY();
+  tapOn("start");
+  ASSERT_TRUE(game().director.changing());
+  lines.clear();
+  wait(50);  // the title, its start button still enabled, is fading out
+  g().tap(x, y);
+  key("enter");
+  wait(100);  // question 1 is fading in over where the button was
+  g().tap(x, y);
+  EXPECT_TRUE(sounds().empty());
+  EXPECT_EQ(countLines("trace: scene"), 0);
+  wait(50);
+  EXPECT_EQ(game().director.current(), "ques1");
+  EXPECT_EQ(countLines("trace: scene"), 0);
+}
+
+TEST_F(SceneFlow, ARequestMadeDuringAChangeIsDropped) {
+  tapOn("start");
+  wait(50);
+  lines.clear();
+  game().director.goTo("next", Effect::None);
+  wait(150);
+  EXPECT_EQ(game().director.current(), "ques1");
+  wait(1000);
+  EXPECT_EQ(game().director.current(), "ques1");
+  EXPECT_EQ(countLines("trace: scene"), 0);
+  EXPECT_FALSE(game().director.loaded("next"));
+}
+
+TEST_F(SceneFlow, ARequestForAScreenNeverAddedIsAFault) {
+  for (const char* name : {"ques0", "ques51", "Start", "reward", ""}) {
+    EXPECT_THROW(game().director.goTo(name, Effect::Fade, 200), std::logic_error) << name;
+  }
+  // Nothing was asked for: the title stays, with no change under way.
+  wait(1000);
+  EXPECT_EQ(game().director.current(), "start");
+  EXPECT_FALSE(game().director.changing());
+  EXPECT_EQ(countLines("trace: scene"), 1);
 }
 
 TEST_F(SceneFlow, AfterFiftyTheFinalDialogLeadsStraightToQuestionOne) {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 
 namespace zorelle::test {
 
@@ -13,6 +14,23 @@ struct ByName {
     return info.param.name;
   }
 };
+
+/// Words as one name a test case may carry: "out-of-lifelines dialog" reads
+/// "OutOfLifelinesDialog"; anything but letters and digits separates words.
+inline std::string caseWords(std::string_view words) {
+  std::string out;
+  bool wordStart = true;
+  for (const char c : words) {
+    const bool alnum = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+    if (!alnum) {
+      wordStart = true;
+      continue;
+    }
+    out += wordStart && c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+    wordStart = false;
+  }
+  return out;
+}
 
 /// Names each case after the screen it plays on, from its `pw` and `ph` members: "750x1334".
 struct ByScreen {

@@ -2,6 +2,7 @@
 
 #include "game/build.hpp"
 #include "game/game.hpp"
+#include "game/screen_names.hpp"
 
 namespace zorelle::reward {
 
@@ -51,7 +52,7 @@ void Reward::cancel(engine::Phase p) {
 void Reward::player() {
   close();
   game_.stock.refill();
-  game_.director.goTo("start", Effect::None);
+  game_.director.goTo(screens::kTitle, Effect::None);
 }
 
 }  // namespace zorelle::reward

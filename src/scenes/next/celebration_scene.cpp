@@ -2,6 +2,7 @@
 
 #include "game/build.hpp"
 #include "game/game.hpp"
+#include "game/screen_names.hpp"
 #include "scenes/next/praise.hpp"
 
 namespace zorelle {
@@ -15,7 +16,7 @@ bool CelebrationScene::advertAfter(int level) {
 }
 
 void CelebrationScene::enter(engine::Group& view) {
-  for (int n = 1; n <= QuestionBank::kSize; ++n) game_.director.discard("ques" + std::to_string(n));
+  discardQuestionScreens(game_.director);
   const int level = game_.state().level.value_or(0);
   game_.rt.console.line("level: " + std::to_string(level));
   if (advertAfter(level)) game_.rt.adverts.show();
@@ -65,7 +66,7 @@ void CelebrationScene::answer1A(engine::Phase p) {
     b->enabled = false;  // for good: one release only
     const int level = game_.state().level.value_or(0);
     if (level >= 1 && level < QuestionBank::kSize) {
-      game_.director.goTo("ques" + std::to_string(level + 1), Effect::Fade, 500);
+      game_.director.goTo(screens::question(level + 1), Effect::Fade, 500);
     } else if (level == QuestionBank::kSize) {
       finalDialog_.open();
     }

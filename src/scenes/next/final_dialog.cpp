@@ -2,6 +2,7 @@
 
 #include "game/build.hpp"
 #include "game/game.hpp"
+#include "game/screen_names.hpp"
 
 namespace zorelle {
 
@@ -38,7 +39,7 @@ void FinalDialog::video_cancel() {
 }
 
 void FinalDialog::restart() {
-  game_.director.goTo("ques1", Effect::Fade, 500);
+  game_.director.goTo(screens::question(1), Effect::Fade, 500);
 }
 
 }  // namespace zorelle

@@ -2,6 +2,7 @@
 
 #include "game/build.hpp"
 #include "game/game.hpp"
+#include "game/screen_names.hpp"
 #include "scenes/ques/question_scene.hpp"
 
 namespace zorelle {
@@ -61,7 +62,7 @@ void Lifelines::press(engine::Phase p, int count, const std::function<void()>& u
 void Lifelines::skipA(engine::Phase p) {
   press(p, game_.state().Skips, [this] {
     game_.stock.spend(Lifeline::Skip);
-    game_.director.goTo("next", Effect::None);
+    game_.director.goTo(screens::kCelebration, Effect::None);
     // The screen stays valid until this handler returns; the player never sees these updates.
     if (auto* t = skipNumberText.get()) t->text = std::to_string(skips_ - 1);
     if (auto* b = skip.get()) b->removeSelf();

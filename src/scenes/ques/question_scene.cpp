@@ -2,6 +2,7 @@
 
 #include "game/build.hpp"
 #include "game/game.hpp"
+#include "game/screen_names.hpp"
 
 namespace zorelle {
 
@@ -21,7 +22,7 @@ void QuestionScene::load() {
 
 void QuestionScene::create(engine::Group& view) {
   // Drop the title screen so that it is built afresh the next time it is entered.
-  game_.director.discard("start");
+  game_.director.discard(screens::kTitle);
   view_.group = &view;
   const double w = game_.w, h = game_.h;
   addImage(view, "background", "env1.jpg", w / 2, h / 2, w, h);
@@ -54,7 +55,7 @@ void QuestionScene::answerA(int k, engine::Phase p) {
     button->tint = right ? kGreen : kRed;  // stays for the rest of the visit
   } else if (p == engine::Phase::Ended) {
     if (right) {
-      game_.director.goTo("next", Effect::None);
+      game_.director.goTo(screens::kCelebration, Effect::None);
     } else {
       youLose();
     }

@@ -2,14 +2,15 @@
 
 #include "game/build.hpp"
 #include "game/game.hpp"
+#include "game/screen_names.hpp"
 #include "scenes/start/share.hpp"
 
 namespace zorelle {
 
 void TitleScene::create(engine::Group& view) {
   // Every game starts afresh from here: forget the celebration and every question screen.
-  game_.director.discard("next");
-  for (int n = 1; n <= QuestionBank::kSize; ++n) game_.director.discard("ques" + std::to_string(n));
+  game_.director.discard(screens::kCelebration);
+  discardQuestionScreens(game_.director);
   const double w = game_.w, h = game_.h;
   bg = addImage(view, "bg", "startPage.png", w / 2, h / 2, w, h, 0.8);
   bgTitle = addImage(view, "bgTitle", "title.png", w / 2, h / 2, w, h);
@@ -27,7 +28,7 @@ void TitleScene::startA(engine::Phase p) {
     game_.rt.audio.play(game_.click);
     if (auto* b = start.get()) b->scale(1.2, 1.2);
   } else if (p == engine::Phase::Ended) {
-    game_.director.goTo("ques" + std::to_string(kFirstQuestion), Effect::Fade, 200);
+    game_.director.goTo(screens::question(kFirstQuestion), Effect::Fade, 200);
   }
 }
 
