@@ -8,7 +8,7 @@ constexpr const char* kMuted = "muted";
 }  // namespace
 
 void SoundSwitch::load() {
-  box_ = boxes_.open(kBox);
+  box_ = boxes_.open(kBox, "the sound setting");
   audio_.setMuted(box_->get(kMuted) == 1);
 }
 

@@ -210,6 +210,35 @@ TEST_F(BoxTest, FolderThatTurnsReadOnlyFailsEverySaveReportsOnceAndKeepsTheOldFi
   EXPECT_EQ(filesIn(dir), std::vector<std::string>{"skips.json"});
 }
 
+TEST_F(BoxTest, AMediumRefusedAtStartIsOneLineForEveryBox) {
+  // Storage the browser refuses outright also throws at every read and write: the line at start
+  // says it all.
+  struct Refused : BoxMedium {
+    bool ready(std::string& why) override {
+      why = "the browser's local storage cannot be used";
+      return false;
+    }
+    BoxRead read(const std::string& name) override {
+      return BoxRead::unreadable("cannot read " + name + ": SecurityError");
+    }
+    bool write(const std::string& name, const std::string&, std::string& why) override {
+      why = "cannot save " + name + ": SecurityError";
+      return false;
+    }
+  } refused;
+  Diagnostics diag(console);
+  BoxStore store(refused, console);
+  for (const char* name : {"skips", "removes", "hints", "sound"}) {
+    auto box = store.open(name);
+    box->set(name, 1);
+    EXPECT_FALSE(box->save());
+    EXPECT_EQ(box->get(name), 1);
+  }
+  EXPECT_EQ(diag.lines,
+            std::vector<std::string>{"storage: the browser's local storage cannot be used; the "
+                                     "counts and settings are kept for this run only"});
+}
+
 /// What a save must leave alone at a path: what kind of file it is, which one, what it holds.
 std::string fingerprint(const fs::path& p) {
   struct stat st {};
@@ -273,6 +302,28 @@ const Unreadable kUnreadable[] = {
     {"LinkToItself", [](const fs::path& p) { fs::create_symlink(p.filename(), p); },
      std::strerror(ELOOP)},
 };
+
+TEST_P(BoxUnreadable, IsNamedOnceByEveryStoreOnItsMediumInTheWordsOfItsOwner) {
+  // The desktop reads the window's place before the game's boxes and saves it after them,
+  // through two stores on one folder: the trouble is the same one, said once.
+  const auto file = FileBoxes(tmp.path()).fileOf("window");
+  GetParam().make(file);
+  if (std::string(GetParam().reason) == std::strerror(EACCES) && std::ifstream(file).good()) {
+    GTEST_SKIP() << "this user reads through permissions (root): the other cases stand in";
+  }
+  Diagnostics diag(console);
+  FileBoxes folder(tmp.path());
+  BoxStore atStart(folder, console);
+  atStart.open("window", "the window's place");
+  BoxStore game(folder, console);
+  auto place = game.open("window", "the window's place");
+  place->set("width", 600);
+  EXPECT_FALSE(place->save());
+  EXPECT_EQ(diag.lines, std::vector<std::string>{
+                            "storage: cannot read " + file.string() + ": " + GetParam().reason +
+                            "; the file is left as it is and the window's place is kept "
+                            "for this run only"});
+}
 
 INSTANTIATE_TEST_SUITE_P(Files, BoxUnreadable, ::testing::ValuesIn(kUnreadable),
                          [](const auto& info) { return std::string(info.param.name); });

@@ -17,6 +17,7 @@ void GameTest::start(int pixelW, int pixelH, std::uint64_t seed) {
   o.dataDir = data_.path();
   o.seed = seed;
   o.audio = device;
+  o.boxes = medium;
   // The listener sees game lines and traces without printing them.
   o.listener = [this](std::string_view l) { lines.emplace_back(l); };
   game_ = std::make_unique<HeadlessGame>(o);

@@ -61,6 +61,8 @@ class GameTest : public ::testing::Test {
 
   /// The sound device the next start() plays through (none: silent, as headless runs are).
   engine::AudioDevice* device = nullptr;
+  /// Where the next start() keeps its boxes (none: files in dataDir()).
+  engine::BoxMedium* medium = nullptr;
 
   TempDir data_;
   /// Where the game finds its assets: the shipped folder unless a test gives another.

@@ -15,6 +15,7 @@
 #include "engine/backend/sdl/mixer_device.hpp"
 #include "engine/backend/sdl/url_opener.hpp"
 #include "engine/backend/sdl/window.hpp"
+#include "engine/storage/file_boxes.hpp"
 
 namespace {
 
@@ -60,13 +61,10 @@ int runHeadless(const Options& o) {
 constexpr const char* kWindowBox = "window";
 constexpr const char* kPlaceKeys[] = {"x", "y", "width", "height"};
 
-std::optional<engine::sdl::Window::Place> rememberedPlace(const std::filesystem::path& dataDir) {
-  engine::Console quiet(nullptr);
-  engine::BoxStore store(dataDir, quiet);
-  const auto box = store.open(kWindowBox);
+std::optional<engine::sdl::Window::Place> placeIn(const engine::Box& box) {
   std::int64_t v[4];
   for (int i = 0; i < 4; ++i) {
-    const auto got = box->get(kPlaceKeys[i]);
+    const auto got = box.get(kPlaceKeys[i]);
     if (!got || *got < -100000 || *got > 100000) return std::nullopt;
     v[i] = *got;
   }
@@ -74,20 +72,28 @@ std::optional<engine::sdl::Window::Place> rememberedPlace(const std::filesystem:
                                     static_cast<int>(v[2]), static_cast<int>(v[3])};
 }
 
-void rememberPlace(engine::BoxStore& store, const engine::sdl::Window::Place& p) {
-  const auto box = store.open(kWindowBox);
+void rememberPlace(engine::Box& box, const engine::sdl::Window::Place& p) {
   const int v[4] = {p.x, p.y, p.w, p.h};
-  for (int i = 0; i < 4; ++i) box->set(kPlaceKeys[i], v[i]);
-  box->save();
+  for (int i = 0; i < 4; ++i) box.set(kPlaceKeys[i], v[i]);
+  box.save();
 }
 
 int runWindow(const Options& o) {
   engine::sdl::Libraries libs(true);
   SessionOptions s = sessionOptions(o);
+  // The window's box is opened before the game's boxes and saved after them. Both stores share
+  // one medium, so a trouble with the folder or the file is named once, not at start and quit.
+  engine::FileBoxes files(s.dataDir);
+  engine::Console places(&std::cout);
+  places.setTracing(o.trace);
+  engine::BoxStore placeStore(files, places);
+  s.boxes = &files;
   std::optional<engine::sdl::Window::Place> remembered;
   std::unique_ptr<engine::sdl::Window> window;
+  std::shared_ptr<engine::Box> placeBox;
   if (libs.videoOk()) {
-    remembered = rememberedPlace(s.dataDir);
+    placeBox = placeStore.open(kWindowBox, "the window's place");
+    remembered = placeIn(*placeBox);
     window = std::make_unique<engine::sdl::Window>("Zorelle Trivia", o.width, o.height, remembered);
   }
   if (!window || !window->ok()) {
@@ -119,7 +125,7 @@ int runWindow(const Options& o) {
   window->quitAfterFrames = static_cast<std::uint64_t>(o.quitAfterFrames);
   window->run(*session.runtime, fonts, session.display.width, session.display.height,
               kFramesPerSecond);
-  if (window->place() != remembered) rememberPlace(session.runtime->boxes, window->place());
+  if (window->place() != remembered) rememberPlace(*placeBox, window->place());
   return 0;
 }
 

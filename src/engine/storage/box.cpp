@@ -14,30 +14,41 @@ BoxRead BoxRead::unreadable(std::string why) {
 }
 
 BoxStore::BoxStore(std::filesystem::path dir, Console& console)
-    : owned_(std::make_unique<FileBoxes>(std::move(dir))), medium_(*owned_), console_(console) {
-  if (std::string why; !medium_.ready(why)) reportOnce(why);
-}
+    : BoxStore(std::make_unique<FileBoxes>(std::move(dir)), console) {}
 
 BoxStore::BoxStore(BoxMedium& medium, Console& console) : medium_(medium), console_(console) {
-  if (std::string why; !medium_.ready(why)) reportOnce(why);
+  checkReady();
+}
+
+BoxStore::BoxStore(std::unique_ptr<BoxMedium> owned, Console& console)
+    : owned_(std::move(owned)), medium_(*owned_), console_(console) {
+  checkReady();
 }
 
 BoxStore::~BoxStore() = default;
 
-void BoxStore::reportOnce(const std::string& what) {
-  if (reported_) return;
-  reported_ = true;
-  console_.warn("storage: " + what + "; lifeline counts are kept for this run only");
+void BoxStore::checkReady() {
+  std::string why;
+  if (medium_.ready(why)) return;
+  // One line covers every box: each read and save that follows fails for the same reason.
+  usable_ = false;
+  report("ready", "storage: " + why + "; the counts and settings are kept for this run only");
 }
 
-std::shared_ptr<Box> BoxStore::open(const std::string& name) {
-  auto box = std::shared_ptr<Box>(new Box(*this, name));
+void BoxStore::report(const std::string& key, const std::string& line) {
+  if (medium_.firstReport(key)) console_.warn(line);
+}
+
+std::shared_ptr<Box> BoxStore::open(const std::string& name, std::string what) {
+  auto box = std::shared_ptr<Box>(new Box(*this, name, std::move(what)));
   const auto read = medium_.read(name);
   if (!read.error.empty()) {
     // Unreadable is not absent: what is there may be the player's, so it is never replaced.
     box->keepStored_ = true;
-    console_.warn("storage: " + read.error +
-                  "; the file is left as it is and this count is kept for this run only");
+    if (usable_) {
+      report("read " + name, "storage: " + read.error + "; the file is left as it is and " +
+                                 box->what_ + " is kept for this run only");
+    }
     return box;
   }
   const auto& text = read.text;
@@ -53,7 +64,8 @@ std::shared_ptr<Box> BoxStore::open(const std::string& name) {
   return box;
 }
 
-Box::Box(BoxStore& store, std::string name) : store_(store), name_(std::move(name)) {}
+Box::Box(BoxStore& store, std::string name, std::string what)
+    : store_(store), name_(std::move(name)), what_(std::move(what)) {}
 
 std::optional<std::int64_t> Box::get(const std::string& key) const {
   auto it = values_.find(key);
@@ -66,16 +78,22 @@ void Box::set(const std::string& key, std::int64_t value) {
 }
 
 bool Box::save() {
-  for (const auto& [key, value] : values_) {
-    store_.console_.trace("store " + name_ + " " + key + " " + std::to_string(value));
-  }
-  if (keepStored_) return false;
-  nlohmann::json j = nlohmann::json::object();
-  for (const auto& [key, value] : values_) j[key] = value;
+  bool stored = false;
   std::string why;
-  if (store_.medium_.write(name_, j.dump() + "\n", why)) return true;
-  store_.reportOnce(why);
-  return false;
+  if (!keepStored_) {
+    nlohmann::json j = nlohmann::json::object();
+    for (const auto& [key, value] : values_) j[key] = value;
+    stored = store_.medium_.write(name_, j.dump() + "\n", why);
+  }
+  for (const auto& [key, value] : values_) {
+    store_.console_.trace((stored ? "store " : "store-failed ") + name_ + " " + key + " " +
+                          std::to_string(value));
+  }
+  // A box left alone was named when it was opened, and a medium that was never usable at start.
+  if (!stored && !keepStored_ && store_.usable_) {
+    store_.report("save " + name_, "storage: " + why + "; " + what_ + " is kept for this run only");
+  }
+  return stored;
 }
 
 }  // namespace engine

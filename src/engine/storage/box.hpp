@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 
 #include "engine/core/console.hpp"
@@ -39,12 +40,20 @@ class BoxMedium {
 
   /// Texts larger than this are not boxes of ours and read as empty.
   static constexpr std::uintmax_t kMaxSize = 4096;
+
+  /// True the first time a trouble is named for this medium, false ever after: every store on
+  /// the same medium says each thing once.
+  bool firstReport(const std::string& key) { return reported_.insert(key).second; }
+
+ private:
+  std::set<std::string> reported_;
 };
 
 /// A named box of whole-number values that outlives the run. Changes stay in memory until
 /// save(), which replaces the stored box in one step: a crash leaves the old box or the new
 /// one, never a torn one. A box that was there but could not be read is never replaced: its
-/// values live in memory for the run only.
+/// values live in memory for the run only. Each save traces `store BOX KEY VALUE` for what it
+/// stored, or `store-failed BOX KEY VALUE` for what it could not.
 class Box {
  public:
   const std::string& name() const { return name_; }
@@ -58,9 +67,10 @@ class Box {
 
  private:
   friend class BoxStore;
-  Box(BoxStore& store, std::string name);
+  Box(BoxStore& store, std::string name, std::string what);
   BoxStore& store_;
   std::string name_;
+  std::string what_;  ///< what the box keeps, as the storage lines name it
   std::map<std::string, std::int64_t> values_;
   bool keepStored_ = false;  ///< what is stored could not be read: leave it alone
 };
@@ -74,19 +84,23 @@ class BoxStore {
   BoxStore(BoxMedium& medium, Console& console);
   ~BoxStore();
 
-  /// Opens a box by name; a box never saved opens empty.
-  std::shared_ptr<Box> open(const std::string& name);
+  /// Opens a box by name; a box never saved opens empty. what names what it keeps in the
+  /// storage lines ("the sound setting is kept for this run only").
+  std::shared_ptr<Box> open(const std::string& name, std::string what = "this count");
 
   /// Files larger than this are not boxes of ours and read as empty.
   static constexpr std::uintmax_t kMaxFileSize = BoxMedium::kMaxSize;
 
  private:
   friend class Box;
-  void reportOnce(const std::string& what);
+  BoxStore(std::unique_ptr<BoxMedium> owned, Console& console);
+  void checkReady();
+  /// One storage line for each box and kind of trouble, however often it happens.
+  void report(const std::string& key, const std::string& line);
   std::unique_ptr<BoxMedium> owned_;
   BoxMedium& medium_;
   Console& console_;
-  bool reported_ = false;
+  bool usable_ = true;  ///< false: the medium said at start that nothing can be kept
 };
 
 }  // namespace engine

@@ -67,11 +67,8 @@ bool FileBoxes::write(const std::string& name, const std::string& text, std::str
   const auto target = fileOf(name);
   ReplaceFailure failure;
   if (replaceFile(target, text, failure, {.mode = 0600})) return true;
-  if (failure.step == ReplaceFailure::Step::CreateTemporary) {
-    why = "cannot write " + failure.temporary.string() + ": " + failure.reason;
-  } else {
-    why = "cannot save " + target.string() + ": " + failure.reason;
-  }
+  // The box is what the player knows of; the temporary file's name tells them nothing.
+  why = "cannot save " + target.string() + ": " + failure.reason;
   return false;
 }
 
