@@ -1,13 +1,15 @@
-// What the figures read from and do to the game's page. The page's painter (ZW in zorelle.js,
-// a classic script, so its top-level names are the window's) keeps the last frame's commands;
+// What the figures read from and do to the game's page. The page's painter (ZWPaint in
+// zorelle.js, a classic script, so its top-level names are the window's) keeps the last frame's
+// commands and their layout (ZWPaint.layout: each field's offset, the kinds, the run's length);
 // these helpers read them, replay them and turn them into the plain pages' quads.
 import {board, sleep} from './phone.mjs';
 
 /// Throws unless the page's painter is reachable the way these helpers use it.
 export async function checkPainter(page) {
   const ok = await page.evaluate(
-      () => typeof ZW === 'object' && typeof ZW.paint === 'function' && !!ZW.last && !!ZW.gl);
-  if (!ok) throw new Error('the page\'s painter (ZW.paint, ZW.last) is not reachable');
+      () => typeof ZWPaint === 'object' && typeof ZWPaint.paint === 'function' &&
+          !!ZWPaint.last && !!ZWPaint.gl && !!ZWPaint.layout);
+  if (!ok) throw new Error('the page\'s painter (ZWPaint.paint, ZWPaint.last) is not reachable');
 }
 
 /// The title screen's images as the plain start-up page draws them: served address, pixel
@@ -15,17 +17,17 @@ export async function checkPainter(page) {
 export function titleQuads(page) {
   return page.evaluate(() => {
     const quads = [];
-    const c = ZW.last.cmds;
-    for (let i = 0; i < ZW.last.count; ++i) {
-      const o = i * 16;
-      if (c[o] !== 0) throw new Error('the title screen draws more than images');
+    const c = ZWPaint.last.cmds, {field: F, kind: K, count: n} = ZWPaint.layout;
+    for (let i = 0; i < ZWPaint.last.count; ++i) {
+      const o = i * n;
+      if (c[o + F.kind] !== K.image) throw new Error('the title screen draws more than images');
       quads.push({
-        url: ZW.file(ZW.strings[c[o + 13]]).url,
-        x: c[o + 1],
-        y: c[o + 2],
-        w: c[o + 3],
-        h: c[o + 4],
-        alpha: c[o + 5]
+        url: ZW.file(ZW.strings[c[o + F.source]]).url,
+        x: c[o + F.x],
+        y: c[o + F.y],
+        w: c[o + F.w],
+        h: c[o + F.h],
+        alpha: c[o + F.alpha]
       });
     }
     return quads;
@@ -40,12 +42,12 @@ export function recordFrames(page) {
     document.getElementById('screen').addEventListener('pointerup', () => {
       window.__releases.push(performance.now());
     }, true);
-    const paint = ZW.paint;
+    const paint = ZWPaint.paint, n = ZWPaint.layout.count;
     window.__unrecord = () => {
-      ZW.paint = paint;
+      ZWPaint.paint = paint;
     };
-    ZW.paint = function(cmds, count, clip) {
-      window.__frames.push({t: performance.now(), cmds: cmds.slice(0, count * 16), count, clip});
+    ZWPaint.paint = function(cmds, count, clip) {
+      window.__frames.push({t: performance.now(), cmds: cmds.slice(0, count * n), count, clip});
       return paint.apply(this, arguments);
     };
   });
@@ -70,10 +72,10 @@ export function keepFrameAfterRelease(page, ms) {
 /// one-pixel read that waits for the drawing.
 export function timeKeptFrame(page, k) {
   return page.evaluate((k) => {
-    const f = window.__heavy, gl = ZW.gl, pixel = new Uint8Array(4), times = [];
+    const f = window.__heavy, gl = ZWPaint.gl, pixel = new Uint8Array(4), times = [];
     for (let i = 0; i < k; ++i) {
       const t0 = performance.now();
-      ZW.paint(f.cmds, f.count, f.clip);
+      ZWPaint.paint(f.cmds, f.count, f.clip);
       gl.readPixels(0, 0, 1, 1, gl.RGBA, gl.UNSIGNED_BYTE, pixel);
       times.push(performance.now() - t0);
     }
@@ -85,13 +87,15 @@ export function timeKeptFrame(page, k) {
 export function keptFrameQuads(page) {
   return page.evaluate(() => {
     const f = window.__heavy, c = f.cmds, quads = [], kinds = {image: 0, text: 0, rect: 0};
+    const {field: F, kind: K, count: n} = ZWPaint.layout;
     for (let i = 0; i < f.count; ++i) {
-      const o = i * 16;
-      const [kind, x, y, w, h, alpha, r, g, b, a] = Array.from(c.subarray(o, o + 10));
-      if (kind === 0) {
-        const file = c[o + 13] < 0 ? null : ZW.file(ZW.strings[c[o + 13]]);
+      const o = i * n;
+      const [kind, x, y, w, h, alpha, r, g, b, a] =
+          ['kind', 'x', 'y', 'w', 'h', 'alpha', 'r', 'g', 'b', 'a'].map((name) => c[o + F[name]]);
+      if (kind === K.image) {
+        const file = c[o + F.source] < 0 ? null : ZW.file(ZW.strings[c[o + F.source]]);
         if (!file) throw new Error('the kept frame draws an image the site does not serve');
-        const tinted = c[o + 10] !== 0;
+        const tinted = c[o + F.tinted] !== 0;
         quads.push({
           kind: 'image',
           url: file.url,
@@ -101,17 +105,17 @@ export function keptFrameQuads(page) {
           h,
           colour:
               [(tinted ? r : 1) * alpha, (tinted ? g : 1) * alpha, (tinted ? b : 1) * alpha, alpha],
-          flipX: c[o + 11] !== 0,
-          flipY: c[o + 12] !== 0
+          flipX: c[o + F.flipX] !== 0,
+          flipY: c[o + F.flipY] !== 0
         });
         ++kinds.image;
-      } else if (kind === 1) {
-        const t = ZW.text(c[o + 13], c[o + 14], c[o + 15], r, g, b);
+      } else if (kind === K.text) {
+        const t = ZWPaint.text(c[o + F.source], c[o + F.font], c[o + F.size], r, g, b);
         if (!t.tex) continue;
         quads.push({
           kind: 'text',
-          text: ZW.strings[c[o + 13]],
-          points: c[o + 15],
+          text: ZW.strings[c[o + F.source]],
+          points: c[o + F.size],
           rgb: [r, g, b].map((v) => Math.round(v * 255)).join(','),
           x: Math.round(x - t.w / 2),
           y: Math.round(y - t.h / 2),
@@ -123,7 +127,8 @@ export function keptFrameQuads(page) {
       } else {
         if (w <= 0 || h <= 0) continue;
         const k = alpha * a;
-        quads.push({kind: 'rect', x, y, w, h, radius: c[o + 15], colour: [r * k, g * k, b * k, k]});
+        quads.push(
+            {kind: 'rect', x, y, w, h, radius: c[o + F.size], colour: [r * k, g * k, b * k, k]});
         ++kinds.rect;
       }
     }

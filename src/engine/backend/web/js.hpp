@@ -1,11 +1,13 @@
 #pragma once
-// The page's side of the web backend (library_zorelle.js): what C++ asks of the browser.
+// The page's side of the web backend (library/*.js): what C++ asks of the browser.
 
 extern "C" {
 // Drawing (WebGL) and text (a 2D canvas).
 void zorelle_canvas_size(int* w, int* h);
 void zorelle_intern(int id, const char* text);
-/// Draws one frame of `count` commands, kCommandFields doubles each; 1 if every image was ready.
+/// Names a command's numbers in order and the kinds by value, each list space-separated.
+void zorelle_draw_layout(const char* fields, const char* kinds);
+/// Draws one frame of `count` commands, Painter::kFields doubles each; 1 if every image was ready.
 int zorelle_draw(const double* commands, int count, double clipX, double clipY, double clipW,
                  double clipH);
 void zorelle_first_frame_shown();

@@ -6,7 +6,27 @@
 
 namespace engine::web {
 
-Painter::Painter(const AssetPaths& assets) : assets_(assets) {}
+static_assert(static_cast<int>(DrawCommand::Kind::Image) == 0 &&
+                  static_cast<int>(DrawCommand::Kind::Text) == 1 &&
+                  static_cast<int>(DrawCommand::Kind::Rect) == 2,
+              "kKindNames lists the kinds by value");
+
+namespace {
+
+std::string spaced(const auto& names) {
+  std::string out;
+  for (const auto name : names) {
+    if (!out.empty()) out += ' ';
+    out += name;
+  }
+  return out;
+}
+
+}  // namespace
+
+Painter::Painter(const AssetPaths& assets) : assets_(assets) {
+  zorelle_draw_layout(spaced(kFieldNames).c_str(), spaced(kKindNames).c_str());
+}
 
 int Painter::intern(const std::string& s) {
   auto it = ids_.find(s);

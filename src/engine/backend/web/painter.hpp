@@ -1,5 +1,7 @@
 #pragma once
+#include <array>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -13,7 +15,8 @@ namespace engine::web {
 /// paths, texts, font names) go across once each and are referred to by number after that.
 class Painter {
  public:
-  /// The numbers of one command, in the order library_zorelle.js reads them.
+  /// The numbers of one command, in order; the page learns their names and places from
+  /// kFieldNames at start-up.
   enum Field {
     kKind,
     kX,
@@ -34,6 +37,15 @@ class Painter {
     kFields
   };
 
+  /// Each Field's name as the page's painter reads it, in Field order.
+  static constexpr std::array<std::string_view, kFields> kFieldNames{
+      "kind", "x", "y",      "w",     "h",     "alpha",  "r",    "g",
+      "b",    "a", "tinted", "flipX", "flipY", "source", "font", "size"};
+
+  /// Each DrawCommand::Kind's name as the page's painter reads it, by value.
+  static constexpr std::array<std::string_view, 3> kKindNames{"image", "text", "rect"};
+
+  /// Tells the page the command layout, once.
   explicit Painter(const AssetPaths& assets);
 
   /// Draws a frame; false if some image was not decoded yet (it is drawn once it is).

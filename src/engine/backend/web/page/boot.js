@@ -1,27 +1,34 @@
 // Loads what the game needs before it starts (the list of served files, the two fonts, the
-// sounds and the question bank), starts it, and passes the page's events to it.
+// sounds and the question bank), starts it, and passes the page's events to it. Each step is
+// one function; start() at the bottom runs them in order.
 'use strict';
 
 (function() {
-  var canvas = document.getElementById('screen');
-  var loading = document.getElementById('loading');
-  var message = document.getElementById('message');
+  var FAILED_TO_LOAD = 'The game could not be loaded. Check the connection and reload.';
+  // The praise line's font is drawn only on the celebration screen and never measured for
+  // layout, so it may arrive after the title screen: the page's first bytes stay few.
+  var LATER_FONTS = ['fonts/CabinSketch-Bold.ttf'];
 
   // ?trace prints the platform's trace lines to the console, ?seed=N seeds the praise line.
-  var params = new URLSearchParams(location.search);
-  var args = [];
-  if (params.has('trace')) args.push('--trace');
-  var seed = params.get('seed');
-  if (seed !== null && /^[0-9]{1,19}$/.test(seed)) args.push('--seed', seed);
+  function readArguments() {
+    var params = new URLSearchParams(location.search);
+    var args = [];
+    if (params.has('trace')) args.push('--trace');
+    var seed = params.get('seed');
+    if (seed !== null && /^[0-9]{1,19}$/.test(seed)) args.push('--seed', seed);
+    return args;
+  }
 
+  // The loading screen turns into the page's own message.
   function fail(text) {
+    var loading = document.getElementById('loading');
     loading.classList.add('failed');
     loading.classList.remove('done');
-    message.textContent = text;
+    document.getElementById('message').textContent = text;
   }
 
   // The canvas in device pixels: its CSS size times the device pixel ratio.
-  function fit() {
+  function fit(canvas) {
     var r = canvas.getBoundingClientRect();
     var dpr = window.devicePixelRatio || 1;
     var w = Math.max(1, Math.round(r.width * dpr)), h = Math.max(1, Math.round(r.height * dpr));
@@ -30,62 +37,68 @@
     canvas.height = h;
     return true;
   }
-  fit();
 
-  var AudioContextClass = window.AudioContext || window.webkitAudioContext;
-  var page = {
-    canvas: canvas,
-    files: {},
-    sounds: {},
-    fontFiles: {},    // the game's font names to their files
-    familyOfFile: {}, // font files to their @font-face families
-    faces: {},        // families to their FontFace
-    framesDrawn: 0,
-    audio: AudioContextClass ? new AudioContextClass() : null,
-    unlocked: false,
-    audioPaused: false,
-    started: false,
-    onFirstFrame: function() {
-      fontsLater = Promise.all(laterFonts.map(function(load) { return load(); }));
-      canvas.classList.add('ready');
-      loading.classList.add('done');
-      document.documentElement.dataset.ready = 'true';
-    },
-    // Every image this screen uses has arrived: now cache the whole site for offline play, so
-    // the first visit is neither slowed down by it nor fetches a file twice.
-    onPrefetched: function() {
-      fontsLater.catch(function() {}).then(function() {
-        if (!('serviceWorker' in navigator)) return;
-        navigator.serviceWorker.register('sw.js').catch(function(e) {
-          console.warn('zorelle: no offline play: ' + e.message);
-        });
-      });
-    },
-    // Sound is suspended while the page is hidden, and until the first touch allows it.
-    setAudioPaused: function(paused) {
-      page.audioPaused = paused;
-      if (!page.audio) return;
-      if (paused) page.audio.suspend();
-      else if (page.unlocked) page.audio.resume();
-    },
-    openUrl: function(url) {
-      location.href = url;
-    },
-  };
-  if (!page.audio) {
-    // No Web Audio at all: the game plays silently.
-    page.audio = {currentTime: 0, destination: null, suspend: function() {}, resume: function() {},
-                  createGain: function() {
-                    return {gain: {value: 1, cancelScheduledValues: function() {},
-                                   setValueAtTime: function() {}, linearRampToValueAtTime: function() {}},
-                            connect: function() {}};
-                  }};
+  // No Web Audio at all: the game plays silently.
+  function silentAudio() {
+    return {currentTime: 0, destination: null, suspend: function() {}, resume: function() {},
+            createGain: function() {
+              return {gain: {value: 1, cancelScheduledValues: function() {},
+                             setValueAtTime: function() {}, linearRampToValueAtTime: function() {}},
+                      connect: function() {}};
+            }};
   }
 
-  function unlockAudio() {
-    if (page.unlocked) return;
-    page.unlocked = true;
-    if (!page.audioPaused && page.audio.resume) page.audio.resume();
+  // What the game's library reads as Module.zorelle, and what it calls back.
+  function createPage(canvas) {
+    var AudioContextClass = window.AudioContext || window.webkitAudioContext;
+    var page = {
+      canvas: canvas,
+      files: {},
+      sounds: {},
+      fontFiles: {},    // the game's font names to their files
+      familyOfFile: {}, // font files to their @font-face families
+      faces: {},        // families to their FontFace
+      laterFonts: [],   // loaders of the fonts fetched after the first frame
+      fontsLater: Promise.resolve(),
+      framesDrawn: 0,
+      audio: AudioContextClass ? new AudioContextClass() : silentAudio(),
+      unlocked: false,
+      audioPaused: false,
+      started: false,
+      onFirstFrame: function() {
+        page.fontsLater = Promise.all(page.laterFonts.map(function(load) { return load(); }));
+        canvas.classList.add('ready');
+        document.getElementById('loading').classList.add('done');
+        document.documentElement.dataset.ready = 'true';
+      },
+      // Every image this screen uses has arrived: now cache the whole site for offline play, so
+      // the first visit is neither slowed down by it nor fetches a file twice.
+      onPrefetched: function() {
+        page.fontsLater.catch(function() {}).then(registerServiceWorker);
+      },
+      // Sound is suspended while the page is hidden, and until the first touch allows it.
+      setAudioPaused: function(paused) {
+        page.audioPaused = paused;
+        if (paused) page.audio.suspend();
+        else if (page.unlocked) page.audio.resume();
+      },
+      unlockAudio: function() {
+        if (page.unlocked) return;
+        page.unlocked = true;
+        if (!page.audioPaused && page.audio.resume) page.audio.resume();
+      },
+      openUrl: function(url) {
+        location.href = url;
+      },
+    };
+    return page;
+  }
+
+  function registerServiceWorker() {
+    if (!('serviceWorker' in navigator)) return;
+    navigator.serviceWorker.register('sw.js').catch(function(e) {
+      console.warn('zorelle: no offline play: ' + e.message);
+    });
   }
 
   function get(url, as) {
@@ -95,21 +108,17 @@
     });
   }
 
-  var filesLoaded = get('assets/files.json', 'json').then(function(list) {
-    page.files = list.files;
-    page.version = list.version;
-    return list.files;
-  });
-
-  // The praise line's font is drawn only on the celebration screen and never measured for
-  // layout, so it may arrive after the title screen: the page's first bytes stay few.
-  var LATER_FONTS = ['fonts/CabinSketch-Bold.ttf'];
-  var laterFonts = [];
-  var fontsLater = Promise.resolve();
+  function loadFileList(page) {
+    return get('assets/files.json', 'json').then(function(list) {
+      page.files = list.files;
+      page.version = list.version;
+      return list.files;
+    });
+  }
 
   // Each font's family is known at once; its texts are drawn once its face reports loaded
   // (document.fonts.check() says yes even for families no @font-face declares).
-  function fontFace(name, entry) {
+  function fontFace(page, name, entry) {
     var file = name.replace(/^fonts\//, '');
     var family = 'zorelle-' + file.replace(/\.[a-z0-9]+$/i, '');
     var face = new FontFace(family, 'url(' + entry.url + ')');
@@ -123,7 +132,7 @@
     };
   }
 
-  function loadSound(entry) {
+  function loadSound(page, entry) {
     return get(entry.url, 'arrayBuffer').then(function(bytes) {
       return new Promise(function(resolve, reject) {
         page.audio.decodeAudioData(bytes, resolve, reject);
@@ -136,91 +145,104 @@
     });
   }
 
-  function loadAll(files) {
+  function loadQuestions(files) {
+    return get(files['questions.json'].url, 'arrayBuffer').then(function(bytes) {
+      Module.FS.mkdir('/assets');
+      Module.FS.writeFile('/assets/questions.json', new Uint8Array(bytes));
+    });
+  }
+
+  // The fonts (but the later ones), the sounds and the question bank, all at once.
+  function loadAll(page, files) {
     var jobs = [];
     Object.keys(files).forEach(function(name) {
       var entry = files[name];
       if (/^fonts\/.*\.(woff2?|ttf|otf)$/i.test(name)) {
-        var load = fontFace(name, entry);
-        if (LATER_FONTS.indexOf(name) >= 0) laterFonts.push(load);
+        var load = fontFace(page, name, entry);
+        if (LATER_FONTS.indexOf(name) >= 0) page.laterFonts.push(load);
         else jobs.push(load());
       }
-      else if (/\.mp3$/.test(name) && page.audio.decodeAudioData) jobs.push(loadSound(entry));
+      else if (/\.mp3$/.test(name) && page.audio.decodeAudioData) jobs.push(loadSound(page, entry));
     });
-    jobs.push(get(files['questions.json'].url, 'arrayBuffer').then(function(bytes) {
-      Module.FS.mkdir('/assets');
-      Module.FS.writeFile('/assets/questions.json', new Uint8Array(bytes));
-    }));
+    jobs.push(loadQuestions(files));
     return Promise.all(jobs);
   }
 
-  window.Module = {
-    arguments: args,
-    canvas: canvas,
-    zorelle: page,
-    print: function(line) { console.log(line); },
-    printErr: function(line) {
-      console.error(line);
-      if (!page.started && /^zorelle: /.test(line)) fail('The game could not start.');
-    },
-    preRun: [function() {
-      Module.addRunDependency('zorelle-assets');
-      filesLoaded.then(loadAll).then(function() {
-        Module.removeRunDependency('zorelle-assets');
-      }).catch(function(e) {
-        console.error('zorelle: ' + e.message);
-        fail('The game could not be loaded. Check the connection and reload.');
-      });
-    }],
-    postRun: [function() { page.started = true; }],
-  };
+  // The settings of the compiled game (zorelle.js reads window.Module when it runs): it starts
+  // once everything loadAll fetches is in.
+  function createModule(page, args, filesLoaded) {
+    return {
+      arguments: args,
+      canvas: page.canvas,
+      zorelle: page,
+      print: function(line) { console.log(line); },
+      printErr: function(line) {
+        console.error(line);
+        if (!page.started && /^zorelle: /.test(line)) fail('The game could not start.');
+      },
+      preRun: [function() {
+        Module.addRunDependency('zorelle-assets');
+        filesLoaded.then(function(files) { return loadAll(page, files); }).then(function() {
+          Module.removeRunDependency('zorelle-assets');
+        }).catch(function(e) {
+          console.error('zorelle: ' + e.message);
+          fail(FAILED_TO_LOAD);
+        });
+      }],
+      postRun: [function() { page.started = true; }],
+    };
+  }
 
   // Touches, the mouse and a pen all arrive as pointer events: one press per tap, from the
   // primary pointer only.
-  var active = null;
-  function at(e) {
-    var r = canvas.getBoundingClientRect();
-    return [(e.clientX - r.left) * canvas.width / r.width,
-            (e.clientY - r.top) * canvas.height / r.height];
+  function listenToPointers(page) {
+    var canvas = page.canvas;
+    var active = null;
+    function send(what, e) {
+      var r = canvas.getBoundingClientRect();
+      var x = (e.clientX - r.left) * canvas.width / r.width;
+      var y = (e.clientY - r.top) * canvas.height / r.height;
+      if (Module._zorelle_on_pointer) Module._zorelle_on_pointer(what, x, y);
+    }
+    canvas.addEventListener('pointerdown', function(e) {
+      e.preventDefault();
+      if (!e.isPrimary || active !== null || (e.pointerType === 'mouse' && e.button !== 0)) return;
+      active = e.pointerId;
+      if (canvas.setPointerCapture) canvas.setPointerCapture(e.pointerId);
+      canvas.focus({preventScroll: true});
+      send(0, e);
+    });
+    canvas.addEventListener('pointermove', function(e) {
+      if (e.pointerId === active) send(1, e);
+    });
+    canvas.addEventListener('pointerup', function(e) {
+      if (e.pointerId !== active) return;
+      active = null;
+      // A release is a user gesture the browser lets sound start on.
+      page.unlockAudio();
+      send(2, e);
+    });
+    canvas.addEventListener('pointercancel', function(e) {
+      if (e.pointerId !== active) return;
+      active = null;
+      send(3, e);
+    });
   }
-  function send(what, e) {
-    var p = at(e);
-    if (Module._zorelle_on_pointer) Module._zorelle_on_pointer(what, p[0], p[1]);
-  }
-  canvas.addEventListener('pointerdown', function(e) {
-    e.preventDefault();
-    if (!e.isPrimary || active !== null || (e.pointerType === 'mouse' && e.button !== 0)) return;
-    active = e.pointerId;
-    if (canvas.setPointerCapture) canvas.setPointerCapture(e.pointerId);
-    canvas.focus({preventScroll: true});
-    send(0, e);
-  });
-  canvas.addEventListener('pointermove', function(e) {
-    if (e.pointerId === active) send(1, e);
-  });
-  canvas.addEventListener('pointerup', function(e) {
-    if (e.pointerId !== active) return;
-    active = null;
-    // A release is a user gesture the browser lets sound start on.
-    unlockAudio();
-    send(2, e);
-  });
-  canvas.addEventListener('pointercancel', function(e) {
-    if (e.pointerId !== active) return;
-    active = null;
-    send(3, e);
-  });
+
   // No scrolling, pinch or double-tap zoom, long-press menu or selection anywhere on the page;
   // cancelling the touch events also stops the mouse events browsers make up from them.
-  ['touchstart', 'touchmove', 'touchend', 'touchcancel'].forEach(function(type) {
-    document.addEventListener(type, function(e) {
-      if (type === 'touchend') unlockAudio();
-      if (e.cancelable) e.preventDefault();
-    }, {passive: false});
-  });
-  ['contextmenu', 'selectstart', 'dblclick', 'gesturestart', 'dragstart'].forEach(function(type) {
-    document.addEventListener(type, function(e) { e.preventDefault(); });
-  });
+  function blockBrowserGestures(page) {
+    ['touchstart', 'touchmove', 'touchend', 'touchcancel'].forEach(function(type) {
+      document.addEventListener(type, function(e) {
+        if (type === 'touchend') page.unlockAudio();
+        if (e.cancelable) e.preventDefault();
+      }, {passive: false});
+    });
+    ['contextmenu', 'selectstart', 'dblclick', 'gesturestart', 'dragstart'].forEach(function(type) {
+      document.addEventListener(type, function(e) { e.preventDefault(); });
+    });
+  }
+
   // Keys play as on the desktop: answers on 1-4 and A-D, lifelines on S, R, H, START and NEXT on
   // Enter or Space, the dialogs' P, C, Y, N and Esc, M for sound. Shortcuts with Ctrl, Alt or
   // Meta, and the function keys, stay the browser's.
@@ -234,35 +256,63 @@
     if (e.key === 'Escape' || e.key === 'Esc') return 27;
     return 0;
   }
-  function onKey(down) {
-    return function(e) {
-      var code = keyCode(e);
-      if (!code) return;
-      e.preventDefault();
-      if (down) unlockAudio();
-      if (Module._zorelle_on_key) Module._zorelle_on_key(down ? 1 : 0, code);
-    };
+
+  function listenToKeys(page) {
+    function onKey(down) {
+      return function(e) {
+        var code = keyCode(e);
+        if (!code) return;
+        e.preventDefault();
+        if (down) page.unlockAudio();
+        if (Module._zorelle_on_key) Module._zorelle_on_key(down ? 1 : 0, code);
+      };
+    }
+    document.addEventListener('keydown', onKey(true));
+    document.addEventListener('keyup', onKey(false));
+    window.addEventListener('blur', function() {
+      if (Module._zorelle_on_blur) Module._zorelle_on_blur();
+    });
   }
-  document.addEventListener('keydown', onKey(true));
-  document.addEventListener('keyup', onKey(false));
-  window.addEventListener('blur', function() {
-    if (Module._zorelle_on_blur) Module._zorelle_on_blur();
-  });
 
   // A rotation or a resize rescales the content area, as the desktop window does.
-  function resized() {
-    if (fit() && Module._zorelle_on_resize) Module._zorelle_on_resize(canvas.width, canvas.height);
+  function listenToResizes(page) {
+    var canvas = page.canvas;
+    function resized() {
+      if (fit(canvas) && Module._zorelle_on_resize) {
+        Module._zorelle_on_resize(canvas.width, canvas.height);
+      }
+    }
+    window.addEventListener('resize', resized);
+    window.addEventListener('orientationchange', resized);
+    if (window.ResizeObserver) new ResizeObserver(resized).observe(canvas);
   }
-  window.addEventListener('resize', resized);
-  window.addEventListener('orientationchange', resized);
-  if (window.ResizeObserver) new ResizeObserver(resized).observe(canvas);
 
-  document.addEventListener('visibilitychange', function() {
-    if (Module._zorelle_on_visibility) Module._zorelle_on_visibility(document.hidden ? 1 : 0);
-  });
+  function listenToVisibility() {
+    document.addEventListener('visibilitychange', function() {
+      if (Module._zorelle_on_visibility) Module._zorelle_on_visibility(document.hidden ? 1 : 0);
+    });
+  }
 
-  var script = document.createElement('script');
-  script.src = 'zorelle.js';
-  script.onerror = function() { fail('The game could not be loaded. Check the connection and reload.'); };
-  document.body.appendChild(script);
+  // The compiled game, which starts itself once its run dependencies are in.
+  function loadGame() {
+    var script = document.createElement('script');
+    script.src = 'zorelle.js';
+    script.onerror = function() { fail(FAILED_TO_LOAD); };
+    document.body.appendChild(script);
+  }
+
+  function start() {
+    var canvas = document.getElementById('screen');
+    fit(canvas);
+    var page = createPage(canvas);
+    window.Module = createModule(page, readArguments(), loadFileList(page));
+    listenToPointers(page);
+    blockBrowserGestures(page);
+    listenToKeys(page);
+    listenToResizes(page);
+    listenToVisibility();
+    loadGame();
+  }
+
+  start();
 })();

@@ -1,0 +1,333 @@
+// Painting: the draw lists C++ sends, drawn with WebGL. Each command is a run of numbers whose
+// layout (field names and offsets, the kinds, the run's length) C++ hands across once, before
+// the first frame.
+
+mergeInto(LibraryManager.library, {
+  $ZWPaint__deps: ['$ZW', '$ZWText'],
+  $ZWPaint: {
+    layout: null,  // {field: {kind: 0, x: 1, ...}, kind: {image: 0, ...}, count: N}
+    gl: null,
+    webgl2: false,
+    quad: null,
+    imageProgram: null,
+    rectProgram: null,
+    images: null,  // Map: resolved path -> {tex, w, h, ready, failed, mips, mag, min}
+    texts: null,   // Map: font|points|colour|text -> {tex, w, h, used}
+    placeholders: null,  // Map: "WxH" -> the placeholder's texture entry
+    frame: 0,
+    last: null,  // the last frame's commands and clip, to draw it again for a picture
+
+    compile: function(gl, vs, fs) {
+      function shader(type, src) {
+        var s = gl.createShader(type);
+        gl.shaderSource(s, src);
+        gl.compileShader(s);
+        if (!gl.getShaderParameter(s, gl.COMPILE_STATUS)) throw new Error(gl.getShaderInfoLog(s));
+        return s;
+      }
+      var p = gl.createProgram();
+      gl.attachShader(p, shader(gl.VERTEX_SHADER, vs));
+      gl.attachShader(p, shader(gl.FRAGMENT_SHADER, fs));
+      gl.bindAttribLocation(p, 0, 'a');
+      gl.linkProgram(p);
+      if (!gl.getProgramParameter(p, gl.LINK_STATUS)) throw new Error(gl.getProgramInfoLog(p));
+      var u = {};
+      var n = gl.getProgramParameter(p, gl.ACTIVE_UNIFORMS);
+      for (var i = 0; i < n; ++i) {
+        var name = gl.getActiveUniform(p, i).name;
+        u[name] = gl.getUniformLocation(p, name);
+      }
+      return {program: p, u: u};
+    },
+
+    initGL: function() {
+      var canvas = ZW.page().canvas;
+      var attrs = {alpha: false, antialias: false, depth: false, stencil: false,
+                   premultipliedAlpha: true, preserveDrawingBuffer: false};
+      var gl = canvas.getContext('webgl2', attrs) || canvas.getContext('webgl', attrs);
+      ZWPaint.gl = gl;
+      ZWPaint.images = new Map();
+      ZWPaint.texts = new Map();
+      ZWPaint.placeholders = new Map();
+      ZWPaint.webgl2 = typeof WebGL2RenderingContext !== 'undefined' &&
+                       gl instanceof WebGL2RenderingContext;
+      // One unit quad; every rectangle is this quad placed by a uniform.
+      ZWPaint.quad = gl.createBuffer();
+      gl.bindBuffer(gl.ARRAY_BUFFER, ZWPaint.quad);
+      gl.bufferData(gl.ARRAY_BUFFER, new Float32Array([0, 0, 1, 0, 0, 1, 1, 1]), gl.STATIC_DRAW);
+      gl.enableVertexAttribArray(0);
+      gl.vertexAttribPointer(0, 2, gl.FLOAT, false, 0, 0);
+      var vs = 'attribute vec2 a; uniform vec4 rect; uniform vec2 view; uniform vec4 uv;' +
+               'varying vec2 t;' +
+               'void main() { vec2 p = rect.xy + a * rect.zw;' +
+               '  gl_Position = vec4(p.x / view.x * 2.0 - 1.0, 1.0 - p.y / view.y * 2.0, 0.0, 1.0);' +
+               '  t = uv.xy + a * uv.zw; }';
+      // Textures hold premultiplied colour; colour carries tint times opacity, and opacity.
+      ZWPaint.imageProgram = ZWPaint.compile(gl, vs,
+          'precision mediump float; uniform sampler2D tex; uniform vec4 colour; varying vec2 t;' +
+          'void main() { gl_FragColor = texture2D(tex, t) * colour; }');
+      // The panel's rounded rectangle: coverage from the distance to the inner rectangle, one
+      // pixel of soft edge, as the desktop renders it.
+      ZWPaint.rectProgram = ZWPaint.compile(gl, vs,
+          'precision highp float; uniform vec4 colour; uniform vec2 size; uniform float radius;' +
+          'varying vec2 t;' +
+          'void main() { vec2 p = t * size; float r = min(radius, min(size.x, size.y) / 2.0);' +
+          '  vec2 c = clamp(p, vec2(r), size - vec2(r));' +
+          '  float cover = clamp(r - length(p - c) + 0.5, 0.0, 1.0);' +
+          '  gl_FragColor = colour * cover; }');
+      gl.enable(gl.BLEND);
+      gl.blendFunc(gl.ONE, gl.ONE_MINUS_SRC_ALPHA);
+      gl.disable(gl.DEPTH_TEST);
+    },
+
+    image: function(path) {
+      if (!ZWPaint.gl) ZWPaint.initGL();
+      var e = ZWPaint.images.get(path);
+      if (e) return e;
+      e = {tex: null, w: 0, h: 0, ready: false, failed: false, mips: false, mag: 0, min: 0};
+      ZWPaint.images.set(path, e);
+      var f = ZW.file(path);
+      if (!f) {
+        e.failed = true;
+        return e;
+      }
+      e.done = fetch(f.url)
+          .then(function(r) {
+            if (!r.ok) throw new Error(r.status + ' ' + r.statusText);
+            return r.blob();
+          })
+          .then(function(blob) {
+            return createImageBitmap(blob, {premultiplyAlpha: 'premultiply',
+                                            colorSpaceConversion: 'none'});
+          })
+          .then(function(bitmap) {
+            ZWPaint.upload(e, bitmap);
+            bitmap.close();
+            ZW.assetReady();
+          })
+          .catch(function(err) {
+            e.failed = true;
+            console.warn('assets: ' + path + ': ' + err.message + '; drawn as a placeholder');
+            ZW.assetReady();
+          });
+      return e;
+    },
+
+    upload: function(e, bitmap) {
+      var gl = ZWPaint.gl;
+      e.tex = gl.createTexture();
+      e.w = bitmap.width;
+      e.h = bitmap.height;
+      gl.bindTexture(gl.TEXTURE_2D, e.tex);
+      gl.texImage2D(gl.TEXTURE_2D, 0, gl.RGBA, gl.RGBA, gl.UNSIGNED_BYTE, bitmap);
+      gl.texParameteri(gl.TEXTURE_2D, gl.TEXTURE_WRAP_S, gl.CLAMP_TO_EDGE);
+      gl.texParameteri(gl.TEXTURE_2D, gl.TEXTURE_WRAP_T, gl.CLAMP_TO_EDGE);
+      // Small images get smaller copies, so stars and sparkles drawn far below their size stay
+      // smooth; full-screen art is always drawn near its own size.
+      var pow2 = (e.w & (e.w - 1)) === 0 && (e.h & (e.h - 1)) === 0;
+      if (Math.max(e.w, e.h) <= 1024 && (ZWPaint.webgl2 || pow2)) {
+        gl.generateMipmap(gl.TEXTURE_2D);
+        e.mips = true;
+      }
+      e.ready = true;
+    },
+
+    // Nearest-neighbour where an image is drawn larger than its pixels, smooth where smaller.
+    filter: function(e, w, h) {
+      var gl = ZWPaint.gl;
+      var magnified = w > e.w + 0.5 || h > e.h + 0.5;
+      var mag = magnified ? gl.NEAREST : gl.LINEAR;
+      var min = magnified ? gl.NEAREST : (e.mips ? gl.LINEAR_MIPMAP_LINEAR : gl.LINEAR);
+      if (e.mag !== mag) gl.texParameteri(gl.TEXTURE_2D, gl.TEXTURE_MAG_FILTER, e.mag = mag);
+      if (e.min !== min) gl.texParameteri(gl.TEXTURE_2D, gl.TEXTURE_MIN_FILTER, e.min = min);
+    },
+
+    // A grey box with a magenta frame and diagonals, at a size in pixels, as the desktop draws
+    // an image it has no file for.
+    placeholder: function(w, h) {
+      if (w <= 0 || h <= 0) return null;
+      var key = w + 'x' + h;
+      var e = ZWPaint.placeholders.get(key);
+      if (e) return e;
+      if (ZWPaint.placeholders.size >= 64) {  // a placeholder that grows or shrinks makes many sizes
+        ZWPaint.placeholders.forEach(function(old) { ZWPaint.gl.deleteTexture(old.tex); });
+        ZWPaint.placeholders.clear();
+      }
+      var c = document.createElement('canvas');
+      c.width = w;
+      c.height = h;
+      var ctx = c.getContext('2d');
+      ctx.fillStyle = 'rgb(96,96,96)';
+      ctx.fillRect(0, 0, w, h);
+      var t = Math.min(Math.max(Math.min(w, h) / 40, 1), 4);
+      ctx.fillStyle = ctx.strokeStyle = 'rgb(255,0,255)';
+      ctx.fillRect(0, 0, w, t);
+      ctx.fillRect(0, h - t, w, t);
+      ctx.fillRect(0, 0, t, h);
+      ctx.fillRect(w - t, 0, t, h);
+      ctx.lineWidth = 1;
+      ctx.beginPath();
+      ctx.moveTo(0, 0);
+      ctx.lineTo(w, h);
+      ctx.moveTo(w, 0);
+      ctx.lineTo(0, h);
+      ctx.stroke();
+      e = {tex: null, w: w, h: h, ready: true, failed: false, mips: false, mag: 0, min: 0};
+      ZWPaint.upload(e, c);
+      ZWPaint.placeholders.set(key, e);
+      return e;
+    },
+
+    // A text's texture, made on first use and kept while it stays on screen.
+    text: function(textId, fontId, points, r, g, b) {
+      var rgb = Math.round(r * 255) + ',' + Math.round(g * 255) + ',' + Math.round(b * 255);
+      var key = fontId + '|' + points + '|' + rgb + '|' + textId;
+      var e = ZWPaint.texts.get(key);
+      if (!e) {
+        var drawn = ZWText.raster(ZW.strings[textId], ZW.strings[fontId], points, rgb);
+        e = {tex: null, w: drawn.w, h: drawn.h, used: 0};
+        if (drawn.canvas) {
+          var gl = ZWPaint.gl;
+          e.tex = gl.createTexture();
+          gl.bindTexture(gl.TEXTURE_2D, e.tex);
+          gl.pixelStorei(gl.UNPACK_PREMULTIPLY_ALPHA_WEBGL, true);
+          gl.texImage2D(gl.TEXTURE_2D, 0, gl.RGBA, gl.RGBA, gl.UNSIGNED_BYTE, drawn.canvas);
+          gl.pixelStorei(gl.UNPACK_PREMULTIPLY_ALPHA_WEBGL, false);
+          gl.texParameteri(gl.TEXTURE_2D, gl.TEXTURE_WRAP_S, gl.CLAMP_TO_EDGE);
+          gl.texParameteri(gl.TEXTURE_2D, gl.TEXTURE_WRAP_T, gl.CLAMP_TO_EDGE);
+          gl.texParameteri(gl.TEXTURE_2D, gl.TEXTURE_MIN_FILTER, gl.NEAREST);
+          gl.texParameteri(gl.TEXTURE_2D, gl.TEXTURE_MAG_FILTER, gl.NEAREST);
+        }
+        ZWPaint.texts.set(key, e);
+      }
+      e.used = ZWPaint.frame;
+      return e;
+    },
+
+    quadAt: function(p, x, y, w, h, flipX, flipY) {
+      var gl = ZWPaint.gl;
+      gl.uniform4f(p.u.rect, x, y, w, h);
+      gl.uniform2f(p.u.view, ZW.page().canvas.width, ZW.page().canvas.height);
+      gl.uniform4f(p.u.uv, flipX ? 1 : 0, flipY ? 1 : 0, flipX ? -1 : 1, flipY ? -1 : 1);
+      gl.drawArrays(gl.TRIANGLE_STRIP, 0, 4);
+    },
+
+    paint: function(cmds, count, clip) {
+      if (!ZWPaint.gl) ZWPaint.initGL();
+      var gl = ZWPaint.gl;
+      var canvas = ZW.page().canvas;
+      var F = ZWPaint.layout.field, K = ZWPaint.layout.kind, n = ZWPaint.layout.count;
+      ++ZWPaint.frame;
+      gl.viewport(0, 0, canvas.width, canvas.height);
+      gl.disable(gl.SCISSOR_TEST);
+      gl.clearColor(0, 0, 0, 1);
+      gl.clear(gl.COLOR_BUFFER_BIT);
+      gl.enable(gl.SCISSOR_TEST);
+      gl.scissor(clip[0], canvas.height - clip[1] - clip[3], clip[2], clip[3]);
+      var complete = true;
+      var current = null;
+      function use(p) {
+        if (current !== p) gl.useProgram((current = p).program);
+      }
+      for (var i = 0; i < count; ++i) {
+        var o = i * n;
+        var kind = cmds[o + F.kind];
+        var x = cmds[o + F.x], y = cmds[o + F.y], w = cmds[o + F.w], h = cmds[o + F.h];
+        var alpha = cmds[o + F.alpha];
+        var r = cmds[o + F.r], g = cmds[o + F.g], b = cmds[o + F.b], a = cmds[o + F.a];
+        if (kind === K.image) {
+          var source = cmds[o + F.source];
+          var e = source < 0 ? null : ZWPaint.image(ZW.strings[source]);
+          if (!e || e.failed) {
+            // No usable file: a placeholder of the image's size, plainly not part of the art.
+            e = ZWPaint.placeholder(Math.round(w), Math.round(h));
+            if (!e) continue;
+          } else if (!e.ready) {
+            complete = false;
+            continue;
+          }
+          use(ZWPaint.imageProgram);
+          gl.bindTexture(gl.TEXTURE_2D, e.tex);
+          ZWPaint.filter(e, w, h);
+          var tinted = cmds[o + F.tinted] !== 0;
+          gl.uniform4f(ZWPaint.imageProgram.u.colour, (tinted ? r : 1) * alpha,
+                       (tinted ? g : 1) * alpha, (tinted ? b : 1) * alpha, alpha);
+          ZWPaint.quadAt(ZWPaint.imageProgram, x, y, w, h, cmds[o + F.flipX] !== 0,
+                         cmds[o + F.flipY] !== 0);
+        } else if (kind === K.text) {
+          if (!ZWText.fontLoaded(ZW.strings[cmds[o + F.font]])) {
+            complete = false;
+            continue;
+          }
+          var t = ZWPaint.text(cmds[o + F.source], cmds[o + F.font], cmds[o + F.size], r, g, b);
+          if (!t.tex) continue;
+          use(ZWPaint.imageProgram);
+          gl.bindTexture(gl.TEXTURE_2D, t.tex);
+          gl.uniform4f(ZWPaint.imageProgram.u.colour, alpha, alpha, alpha, alpha);
+          // Whole pixels keep glyphs crisp.
+          ZWPaint.quadAt(ZWPaint.imageProgram, Math.round(x - t.w / 2), Math.round(y - t.h / 2),
+                         t.w, t.h, false, false);
+        } else if (kind === K.rect) {  // a rounded rectangle
+          if (w <= 0 || h <= 0) continue;
+          use(ZWPaint.rectProgram);
+          var k = alpha * a;
+          gl.uniform4f(ZWPaint.rectProgram.u.colour, r * k, g * k, b * k, k);
+          gl.uniform2f(ZWPaint.rectProgram.u.size, w, h);
+          gl.uniform1f(ZWPaint.rectProgram.u.radius, cmds[o + F.size]);
+          ZWPaint.quadAt(ZWPaint.rectProgram, x, y, w, h, false, false);
+        }
+      }
+      // Texts not drawn for a few frames have left the screen.
+      ZWPaint.texts.forEach(function(e, key) {
+        if (e.used + 3 < ZWPaint.frame) {
+          if (e.tex) gl.deleteTexture(e.tex);
+          ZWPaint.texts.delete(key);
+        }
+      });
+      ZW.page().framesDrawn = (ZW.page().framesDrawn || 0) + 1;
+      return complete;
+    },
+
+    // Draws the last frame again (a picture of the screen reads a fresh buffer).
+    repaint: function() {
+      var last = ZWPaint.last;
+      return last ? ZWPaint.paint(last.cmds, last.count, last.clip) : true;
+    },
+  },
+
+  // fields: the names of a command's numbers in order; kinds: the kinds' names by value.
+  zorelle_draw_layout__deps: ['$ZWPaint'],
+  zorelle_draw_layout: function(fields, kinds) {
+    var layout = {field: {}, kind: {}, count: 0};
+    UTF8ToString(fields).split(' ').forEach(function(name, i) {
+      layout.field[name] = i;
+      layout.count = i + 1;
+    });
+    UTF8ToString(kinds).split(' ').forEach(function(name, i) { layout.kind[name] = i; });
+    ZWPaint.layout = layout;
+  },
+
+  zorelle_draw__deps: ['$ZWPaint'],
+  zorelle_draw: function(commands, count, clipX, clipY, clipW, clipH) {
+    var n = ZWPaint.layout.count;
+    var cmds = HEAPF64.slice(commands >> 3, (commands >> 3) + count * n);
+    ZWPaint.last = {cmds: cmds, count: count, clip: [clipX, clipY, clipW, clipH]};
+    return ZWPaint.paint(cmds, count, ZWPaint.last.clip) ? 1 : 0;
+  },
+
+  zorelle_prefetch_images__deps: ['$ZW', '$ZWPaint'],
+  zorelle_prefetch_images: function(hiRes) {
+    var files = ZW.page().files;
+    var names = Object.keys(files).filter(function(n) { return /\.(png|jpg)$/.test(n); });
+    var loading = [];
+    names.forEach(function(n) {
+      var hi = /@2x\./.test(n);
+      var base = n.replace('@2x.', '.');
+      var wanted = hiRes ? (hi || !files[base.replace(/(\.[a-z]+)$/, '@2x$1')]) : !hi;
+      if (wanted) loading.push(ZWPaint.image('/assets/' + n).done);
+    });
+    Promise.all(loading).then(function() {
+      if (ZW.page().onPrefetched) ZW.page().onPrefetched();
+    });
+  },
+});

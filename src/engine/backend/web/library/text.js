@@ -1,0 +1,64 @@
+// Texts: the game's fonts as the page's font faces, measured and rasterised on a 2D canvas.
+
+mergeInto(LibraryManager.library, {
+  $ZWText__deps: ['$ZW'],
+  $ZWText: {
+    canvas: null,
+    context: null,
+
+    family: function(font) {
+      return ZW.page().familyOfFile[ZW.page().fontFiles[font]] || 'sans-serif';
+    },
+
+    // Whether a font's face has arrived; a text in one still on its way waits for it.
+    fontLoaded: function(font) {
+      var face = ZW.page().faces[ZWText.family(font)];
+      return !face || face.status === 'loaded' || face.status === 'error';
+    },
+
+    // The 2D canvas that measures and rasterises every text, at a font and a size in pixels.
+    at: function(font, points) {
+      if (!ZWText.context) {
+        ZWText.canvas = document.createElement('canvas');
+        ZWText.context = ZWText.canvas.getContext('2d');
+      }
+      ZWText.context.font = points + 'px "' + ZWText.family(font) + '"';
+      return ZWText.context;
+    },
+
+    // A text's size in whole pixels, and when it has any, the canvas holding it drawn in the
+    // colour "r,g,b" (valid until the next call).
+    raster: function(text, font, points, rgb) {
+      var ctx = ZWText.at(font, points);
+      var m = ctx.measureText(text);
+      var ascent = Math.ceil(m.fontBoundingBoxAscent), descent = Math.ceil(m.fontBoundingBoxDescent);
+      var out = {canvas: null, w: Math.ceil(m.width), h: ascent + descent};
+      if (!text.length || out.w <= 0 || out.h <= 0) return out;
+      var c = ZWText.canvas;
+      c.width = out.w;
+      c.height = out.h;
+      ZWText.at(font, points);  // resizing resets the context
+      ctx.fillStyle = 'rgb(' + rgb + ')';
+      ctx.textBaseline = 'alphabetic';
+      ctx.fillText(text, 0, ascent);
+      out.canvas = c;
+      return out;
+    },
+  },
+
+  zorelle_font_add__deps: ['$ZW'],
+  zorelle_font_add: function(name, file) {
+    ZW.page().fontFiles[UTF8ToString(name)] = UTF8ToString(file);
+  },
+
+  zorelle_text_width__deps: ['$ZWText'],
+  zorelle_text_width: function(font, size, text) {
+    return ZWText.at(UTF8ToString(font), size).measureText(UTF8ToString(text)).width;
+  },
+
+  zorelle_line_height__deps: ['$ZWText'],
+  zorelle_line_height: function(font, size) {
+    var m = ZWText.at(UTF8ToString(font), size).measureText('Hg');
+    return Math.ceil(m.fontBoundingBoxAscent) + Math.ceil(m.fontBoundingBoxDescent);
+  },
+});
