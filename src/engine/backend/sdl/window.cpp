@@ -73,7 +73,7 @@ void Window::toggleFullscreen() {
   notePlace();
   // The desktop's own resolution: no mode switch, and the content area rescales as on a resize.
   SDL_SetWindowFullscreen(window_.get(), fullscreen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
-  dirty_ = true;
+  pacer_.invalidate();
 }
 
 void Window::notePlace() {
@@ -136,15 +136,15 @@ bool Window::handle(const SDL_Event& e, Runtime& rt, const Viewport& vp) {
         case SDL_WINDOWEVENT_FOCUS_GAINED:
         case SDL_WINDOWEVENT_RESTORED:
           rt.audio.pauseAll(false);
-          dirty_ = true;
+          pacer_.invalidate();
           break;
         case SDL_WINDOWEVENT_SIZE_CHANGED:
         case SDL_WINDOWEVENT_MOVED:
           notePlace();
-          dirty_ = true;
+          pacer_.invalidate();
           break;
         case SDL_WINDOWEVENT_EXPOSED:
-          dirty_ = true;
+          pacer_.invalidate();
           break;
         default:
           break;
@@ -158,11 +158,11 @@ bool Window::handle(const SDL_Event& e, Runtime& rt, const Viewport& vp) {
 
 void Window::run(Runtime& rt, Fonts& fonts, double contentW, double contentH, int fps) {
   Painter painter(renderer_.get(), fonts, rt.assets, &rt.console);
-  const Millis frameMs = 1000 / std::max(fps, 1);
+  // SDL waits for an int of milliseconds: a far timer is slept towards a second at a time.
+  pacer_ = FramePacer(fps, 1000);
   const Uint64 t0 = SDL_GetTicks64();
   const auto clock = [t0] { return static_cast<Millis>(SDL_GetTicks64() - t0); };
   DrawList shown;
-  Millis nextFrame = 0;
   for (;;) {
     int pw = 0, ph = 0;
     outputSize(pw, ph);
@@ -170,24 +170,20 @@ void Window::run(Runtime& rt, Fonts& fonts, double contentW, double contentH, in
 
     rt.scheduler.advanceTo(clock());
     DrawList list = rt.stage.drawList();
-    const bool changed = dirty_ || list != shown;
-    if (changed && clock() >= nextFrame) {
+    const bool differs = list != shown;
+    if (pacer_.drawNow(differs, clock())) {
       painter.draw(list, vp);
       SDL_RenderPresent(renderer_.get());
       shown = std::move(list);
-      dirty_ = false;
-      nextFrame = clock() + frameMs;
+      pacer_.drawn(clock());
       if (++frames_ == quitAfterFrames) return;
       continue;
     }
 
     // Sleep until an event, the next frame of a change or an animation, or the next timer.
-    int timeout = -1;
-    if (changed || rt.scheduler.animating()) {
-      timeout = static_cast<int>(std::max<Millis>(0, nextFrame - clock()));
-    } else if (auto due = rt.scheduler.nextDue()) {
-      timeout = static_cast<int>(std::clamp<Millis>(*due - rt.scheduler.now(), 0, 1000));
-    }
+    const auto wake =
+        pacer_.next(differs, rt.scheduler.animating(), rt.scheduler.nextDue(), clock());
+    const int timeout = wake.what == FramePacer::Wake::For::Event ? -1 : static_cast<int>(wake.in);
     SDL_Event e;
     bool got = false;
     if (timeout >= 0) {

@@ -5,6 +5,7 @@
 
 #include "engine/backend/sdl/keyboard.hpp"
 #include "engine/backend/sdl/painter.hpp"
+#include "engine/core/frame_pacer.hpp"
 #include "engine/runtime.hpp"
 
 namespace engine::sdl {
@@ -55,7 +56,7 @@ class Window {
   RendererPtr renderer_;
   std::string error_;
   std::uint64_t frames_ = 0;
-  bool dirty_ = true;
+  FramePacer pacer_{30};
   bool pressed_ = false;
   Keyboard keyboard_;
   Place place_;

@@ -15,7 +15,7 @@ Host::Host(Runtime& rt, Painter& painter, double contentW, double contentH, int 
       painter_(painter),
       contentW_(contentW),
       contentH_(contentH),
-      frameMs_(1000 / std::max(fps, 1)),
+      pacer_(fps),
       t0_(emscripten_get_now()) {
   int w = 0, h = 0;
   zorelle_canvas_size(&w, &h);
@@ -99,13 +99,12 @@ void Host::blur() {
 void Host::frame() {
   rt_.scheduler.advanceTo(clock());
   DrawList list = rt_.stage.drawList();
-  const bool changed = dirty_ || list != shown_;
-  if (changed && clock() >= nextFrame_) {
+  const bool differs = list != shown_;
+  if (pacer_.drawNow(differs, clock())) {
     const bool complete = painter_.draw(list, vp_);
     ++frames_;
-    nextFrame_ = clock() + frameMs_;
     // An image still decoding is drawn when it arrives (the page marks the screen dirty).
-    dirty_ = false;
+    pacer_.drawn(clock());
     shown_ = std::move(list);
     if (complete && !firstShown_) {
       firstShown_ = true;
@@ -115,7 +114,7 @@ void Host::frame() {
     wake(false);
     return;
   }
-  wake(changed);
+  wake(differs);
 }
 
 void Host::timer() {
@@ -125,33 +124,39 @@ void Host::timer() {
 
 void Host::resize(int pixelW, int pixelH) {
   vp_ = Viewport::fit(pixelW, pixelH, contentW_, contentH_);
-  dirty_ = true;
+  pacer_.invalidate();
   schedule();
 }
 
 void Host::visibility(bool hidden) {
   rt_.audio.pauseAll(hidden);
-  if (!hidden) dirty_ = true;
+  if (!hidden) pacer_.invalidate();
   schedule();
 }
 
 void Host::invalidate() {
-  dirty_ = true;
+  pacer_.invalidate();
   schedule();
 }
 
 void Host::schedule() {
-  wake(dirty_ || rt_.stage.drawList() != shown_);
+  wake(rt_.stage.drawList() != shown_);
 }
 
-void Host::wake(bool changed) {
-  if (changed || rt_.scheduler.animating()) {
-    zorelle_request_frame();
-    zorelle_set_timer(-1);
-  } else if (auto due = rt_.scheduler.nextDue()) {
-    zorelle_set_timer(static_cast<double>(std::max<Millis>(0, *due - clock())));
-  } else {
-    zorelle_set_timer(-1);
+void Host::wake(bool listDiffers) {
+  const auto next =
+      pacer_.next(listDiffers, rt_.scheduler.animating(), rt_.scheduler.nextDue(), clock());
+  switch (next.what) {
+    case FramePacer::Wake::For::Frame:
+      zorelle_request_frame();
+      zorelle_set_timer(-1);
+      break;
+    case FramePacer::Wake::For::Timer:
+      zorelle_set_timer(static_cast<double>(next.in));
+      break;
+    case FramePacer::Wake::For::Event:
+      zorelle_set_timer(-1);
+      break;
   }
 }
 

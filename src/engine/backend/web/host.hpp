@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/backend/web/painter.hpp"
+#include "engine/core/frame_pacer.hpp"
 #include "engine/runtime.hpp"
 
 namespace engine::web {
@@ -42,20 +43,18 @@ class Host {
   void schedule();
   /// Asks for a frame while the screen has changed or a tween runs; otherwise sets the timer
   /// for the next due time, or nothing.
-  void wake(bool changed);
+  void wake(bool listDiffers);
 
   Runtime& rt_;
   Painter& painter_;
   double contentW_, contentH_;
-  Millis frameMs_;
+  FramePacer pacer_;
   double t0_;
   Viewport vp_;
   DrawList shown_;
-  bool dirty_ = true;
   bool firstShown_ = false;
   bool pressed_ = false;
   double lastX_ = 0, lastY_ = 0;
-  Millis nextFrame_ = 0;
   std::uint64_t frames_ = 0;
 };
 
