@@ -5,45 +5,50 @@
 
 namespace zorelle {
 
-LifelineStock::Slot& LifelineStock::slot(Lifeline l) {
-  return slots_[static_cast<int>(l)];
+namespace {
+std::size_t indexOf(Lifeline l) {
+  return static_cast<std::size_t>(l);
 }
+}  // namespace
 
 int LifelineStock::count(Lifeline l) const {
-  return state_.*(slots_[static_cast<int>(l)].count);
+  return state_.*kindOf(l).count;
 }
 
-void LifelineStock::store(Slot& s, int value) {
-  state_.*(s.count) = value;
-  s.box->set(s.name, value);
-  s.box->save();
+void LifelineStock::store(const LifelineKind& kind, int value) {
+  state_.*kind.count = value;
+  auto& box = *boxes_[indexOf(kind.id)];
+  box.set(kind.box, value);
+  box.save();
 }
 
 void LifelineStock::load() {
-  for (auto& s : slots_) s.box = boxes_.open(s.name);
-  std::optional<int> read[3];
-  for (int i = 0; i < 3; ++i) {
-    auto& s = slots_[i];
+  for (const auto& k : kLifelineKinds) boxes_[indexOf(k.id)] = store_.open(k.box);
+  // Every count read is printed first, then every default stored.
+  std::array<std::optional<int>, kLifelineKinds.size()> read;
+  for (const auto& k : kLifelineKinds) {
+    auto& r = read[indexOf(k.id)];
     // A value outside 0 to 5 was not written by this game: it counts as never stored.
-    if (auto v = s.box->get(s.name); v && *v >= 0 && *v <= kDefault) read[i] = static_cast<int>(*v);
-    if (read[i]) state_.*(s.count) = *read[i];
-    console_.line(std::string(s.label) + ": " + (read[i] ? std::to_string(*read[i]) : "none"));
+    if (auto v = boxes_[indexOf(k.id)]->get(k.box); v && *v >= 0 && *v <= kDefault)
+      r = static_cast<int>(*v);
+    if (r) state_.*k.count = *r;
+    console_.line(std::string(k.label) + ": " + (r ? std::to_string(*r) : "none"));
   }
-  for (int i = 0; i < 3; ++i) {
-    if (read[i]) continue;
-    store(slots_[i], kDefault);
-    console_.line(std::string(slots_[i].label) + ": " + std::to_string(kDefault) + " (default)");
+  for (const auto& k : kLifelineKinds) {
+    if (read[indexOf(k.id)]) continue;
+    store(k, kDefault);
+    console_.line(std::string(k.label) + ": " + std::to_string(kDefault) + " (default)");
   }
 }
 
 void LifelineStock::spend(Lifeline l) {
-  auto& s = slot(l);
-  if (state_.*(s.count) <= 0) return;
-  store(s, state_.*(s.count) - 1);
+  const auto& k = kindOf(l);
+  if (state_.*k.count <= 0) return;
+  store(k, state_.*k.count - 1);
 }
 
 void LifelineStock::refill() {
-  for (auto& s : slots_) store(s, kDefault);
+  for (const auto& k : kLifelineKinds) store(k, kDefault);
 }
 
 }  // namespace zorelle

@@ -14,6 +14,7 @@
 #include "app/desktop/headless_game.hpp"
 #include "engine/core/time.hpp"
 #include "engine/input/keys.hpp"
+#include "quiz/lifeline_kinds.hpp"
 
 namespace zorelle {
 
@@ -170,9 +171,7 @@ bool runScript(HeadlessGame& game, const std::vector<ScriptCommand>& commands, s
         nlohmann::ordered_json j;
         j["scene"] = g.director.current();
         j["level"] = s.level ? nlohmann::json(*s.level) : nlohmann::json(nullptr);
-        j["Skips"] = s.Skips;
-        j["Removes"] = s.Removes;
-        j["Hints"] = s.Hints;
+        for (const auto& k : kLifelineKinds) j[k.label] = s.*k.count;
         j["time"] = game.rt().scheduler.now();
         out << "state: " << j.dump() << '\n';
         break;

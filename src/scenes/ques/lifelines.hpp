@@ -1,8 +1,9 @@
 #pragma once
-#include <functional>
+#include <array>
 
 #include "engine/display/objects.hpp"
 #include "engine/display/ref.hpp"
+#include "quiz/lifeline_kinds.hpp"
 #include "quiz/question_bank.hpp"
 
 namespace zorelle {
@@ -10,37 +11,48 @@ namespace zorelle {
 class Game;
 struct QuestionView;
 
-/// The skip, remove and hint buttons of a question screen with their counts beneath them.
+/// The lifeline buttons of a question screen with their counts beneath them.
 class Lifelines {
  public:
   Lifelines(Game& game, const QuestionEntry& entry, QuestionView& view)
       : game_(game), entry_(entry), view_(view) {}
 
-  /// Adds the three buttons and labels with the counts as they are on entry.
+  /// Adds the buttons and labels with the counts as they are on entry.
   void build(engine::Group& view);
-  /// Brings the buttons still offered and the three labels above the wrong-answer overlay.
+  /// Brings the buttons still offered and the labels above the wrong-answer overlay.
   void raise();
 
  private:
-  /// What every lifeline does on a touch-down: at a count above 0 it is used, at 0 the
-  /// out-of-lifelines dialog opens instead.
-  void press(engine::Phase p, int count, const std::function<void()>& use);
-  void skipA(engine::Phase p);
-  void removeA(engine::Phase p);
-  void hintA(engine::Phase p);
-  /// Opens the out-of-lifelines dialog.
-  void pay();
+  /// One lifeline as this screen shows it.
+  struct Row {
+    Lifeline id;
+    const char* button;      // the button's object name
+    const char* countLabel;  // the object name of the count beneath it
+    const char* art;
+    double dx;                 // of the button's centre from the screen's middle
+    void (Lifelines::*use)();  // its own effect, after one has been spent
+    bool liftsWrongAnswer;     // using it takes the wrong-answer overlay away
+  };
+  static const std::array<Row, kLifelineKinds.size()> kRows;
+
+  /// What a lifeline button does on a touch-down (the design's skipA, removeA and hintA): at a
+  /// count above 0 one is spent and used, at 0 the out-of-lifelines dialog opens instead.
+  void press(const Row& row, engine::Phase p);
+  void skip();
+  void removeWrongAnswer();
+  void showHint();
   /// Takes the wrong-answer overlay away and enables the answers left.
   void clearOverlay();
-  /// A press while the out-of-lifelines dialog is open does nothing at all.
-  bool dialogOpen() const;
 
   Game& game_;
   const QuestionEntry& entry_;
   QuestionView& view_;
-  int skips_ = 0, removes_ = 0, hints_ = 0;  // the counts on entry
-  engine::Ref<engine::ImageButton> skip, remove, hint;
-  engine::Ref<engine::Text> skipNumberText, removeNumberText, hintNumberText;
+  struct Shown {
+    int countOnEntry = 0;
+    engine::Ref<engine::ImageButton> button;
+    engine::Ref<engine::Text> countLabel;
+  };
+  std::array<Shown, kLifelineKinds.size()> shown_;  // by lifeline
 };
 
 }  // namespace zorelle
