@@ -102,14 +102,14 @@ int runWindow(const Options& o) {
     return 1;
   }
   engine::sdl::MixerDevice mixer;
-  engine::sdl::SystemUrlOpener urls;
+  const char* path = std::getenv("PATH");
+  engine::sdl::SystemUrlOpener urls(path ? path : "", std::cerr);
   window->outputSize(s.pixelWidth, s.pixelHeight);
   s.audio = mixer.ok() ? &mixer : nullptr;
   s.urls = &urls;
   // The invitation's picture is the window's screen; the mailer exists before the session does.
   engine::sdl::Fonts fonts;
   Session* shown = nullptr;
-  const char* path = std::getenv("PATH");
   engine::sdl::DesktopMailer mailer(
       s.dataDir,
       [&](const std::filesystem::path& file) {

@@ -55,6 +55,11 @@ void Composer::mail(const MailMessage& m) {
   open(mailtoUrl(m));
 }
 
+void Composer::poll() {
+  if (!mailer_ || !mailer_->waiting()) return;
+  for (const auto& m : mailer_->failedSince()) open(mailtoUrl(m));
+}
+
 void Composer::sms(std::string_view body) {
   console_.trace("sms body=" + quoted(body));
   open(smsUrl({}, body));

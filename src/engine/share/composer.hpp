@@ -41,6 +41,10 @@ class MailComposer {
   virtual ~MailComposer() = default;
   /// True when a native composer took the message (attachments included).
   virtual bool compose(const MailMessage& m) = 0;
+  /// Messages it took whose program has failed since, each once: they go out as mailto: URLs.
+  virtual std::vector<MailMessage> failedSince() { return {}; }
+  /// Whether a program it started may still fail, so that the loop asks failedSince() again.
+  virtual bool waiting() const { return false; }
 };
 
 /// The mail and text-message composers: the platform's mail program where it has one that takes
@@ -51,6 +55,10 @@ class Composer {
       : console_(console), opener_(opener), mailer_(mailer) {}
   void mail(const MailMessage& m);
   void sms(std::string_view body);
+  /// Opens as mailto: URLs the mails whose program has failed since it took them. The backend's
+  /// loop calls it, often enough while waiting() holds; it never blocks.
+  void poll();
+  bool waiting() const { return mailer_ && mailer_->waiting(); }
 
  private:
   void open(const std::string& url);

@@ -11,6 +11,7 @@
 #include "app/desktop/screen_picture.hpp"
 #include "engine/backend/sdl/desktop_mailer.hpp"
 #include "engine/backend/sdl/process.hpp"
+#include "engine/backend/sdl/url_opener.hpp"
 #include "support/game_fixture.hpp"
 
 namespace zorelle::test {
@@ -42,9 +43,11 @@ class DesktopMail : public ::testing::Test {
   void SetUp() override { documents = tmp.path() / "documents"; }
 
   /// A stand-in xdg-email that records its arguments, one a line, in `args`.
-  void fakeXdgEmail() {
+  void fakeXdgEmail() { fakeRecorder("xdg-email"); }
+  /// A stand-in program in bin/ that records its arguments, one a line, in `args`.
+  void fakeRecorder(const std::string& program) {
     const auto args = (tmp.path() / "args").string();
-    writeProgram(bin() / "xdg-email",
+    writeProgram(bin() / program,
                  "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > '" + args +
                      ".part' && mv '" + args + ".part' '" + args + "'\n",
                  fs::perms::owner_all);
@@ -64,15 +67,32 @@ class DesktopMail : public ::testing::Test {
     o.dataDir = tmp.path() / "data";
     o.trace = true;
     o.listener = [this](std::string_view l) { lines.emplace_back(l); };
-    o.urls = &urls;
+    o.urls = opener ? opener : &urls;
     o.mailer = mailer.get();
     game = std::make_unique<HeadlessGame>(o);
   }
 
   /// Taps the mail button (680, 1118 + 35 for its centre in 800x1423 content units).
   void tapMail() { game->tap(715, 1153); }
+  /// Taps the text-message button below it.
+  void tapText() { game->tap(715, 1293); }
 
-  /// What the fake xdg-email was given; it runs detached, so this waits for it (or gives up).
+  /// Lets the mail programs started so far end, as the window's loop would (or gives up).
+  void letMailProgramsEnd() {
+    for (int i = 0; i < 2000 && game->rt().composer.waiting(); ++i) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+      game->rt().composer.poll();
+    }
+    EXPECT_FALSE(game->rt().composer.waiting());
+  }
+
+  int diagnosticLines() const {
+    const std::string d = diagnostics.str();
+    return static_cast<int>(std::count(d.begin(), d.end(), '\n'));
+  }
+
+  /// What the fake program was given; it runs beside the game, so this waits for it (or gives
+  /// up).
   std::vector<std::string> xdgEmailArgs() {
     const auto file = tmp.path() / "args";
     for (int i = 0; i < 2000 && !fs::exists(file); ++i)
@@ -96,6 +116,7 @@ class DesktopMail : public ::testing::Test {
   std::ostringstream diagnostics;
   std::vector<std::string> lines;
   std::unique_ptr<engine::sdl::DesktopMailer> mailer;
+  engine::UrlOpener* opener = nullptr;  ///< none: URLs are recorded in `urls`
   std::unique_ptr<HeadlessGame> game;
 };
 
@@ -138,6 +159,24 @@ TEST_F(DesktopMail, XdgEmailGetsThePictureOfTheTitleScreenAsAttachment) {
   EXPECT_TRUE(samePixels(sent.get(), shown.get()));
   EXPECT_EQ(fs::directory_iterator(documents)->path(), picture) << "only the picture is left";
   EXPECT_EQ(game->game().director.current(), "start");
+  // It ended well: nothing more happens.
+  letMailProgramsEnd();
+  EXPECT_TRUE(urls.urls.empty());
+  EXPECT_EQ(diagnostics.str(), "");
+}
+
+TEST_F(DesktopMail, AnXdgEmailThatFailsHandsTheMailToTheMailtoLinkInOneLine) {
+  writeProgram(bin() / "xdg-email", "#!/bin/sh\nexit 3\n", fs::perms::owner_all);
+  start();
+  tapMail();
+  letMailProgramsEnd();
+  EXPECT_EQ(urls.urls, std::vector<std::string>{kMailto});
+  EXPECT_TRUE(traced("trace: open " + kMailto));
+  EXPECT_EQ(diagnosticLines(), 1) << diagnostics.str();
+  EXPECT_NE(diagnostics.str().find("xdg-email ended with status 3; the mail opens through a "
+                                   "mailto: link instead, without the picture"),
+            std::string::npos)
+      << diagnostics.str();
 }
 
 struct NoMailProgram {
@@ -273,6 +312,58 @@ TEST_F(DesktopMail, OnlyPlainFileNamesInTheDocumentsFolderAreAttached) {
   EXPECT_EQ(std::count(d.begin(), d.end(), '\n'), 3) << d;
   EXPECT_FALSE(fs::exists(tmp.path() / "escape.png"));
   EXPECT_FALSE(fs::exists(documents / "Screenshot.png"));
+}
+
+/// Runs a test in a folder of its own, as a player may start the game from anywhere.
+class InFolder {
+ public:
+  explicit InFolder(const fs::path& dir) : old_(fs::current_path()) {
+    fs::create_directories(dir);
+    fs::current_path(dir);
+  }
+  ~InFolder() { fs::current_path(old_); }
+  InFolder(const InFolder&) = delete;
+  InFolder& operator=(const InFolder&) = delete;
+
+ private:
+  fs::path old_;
+};
+
+TEST_F(DesktopMail, LinksOpenThroughXdgOpenFoundOnAnAbsoluteFolderOnly) {
+  fakeRecorder("xdg-open");
+  // Programs of that name in the current folder and in a relative one are never run.
+  const auto planted = tmp.path() / "planted";
+  const std::string plant = "#!/bin/sh\ntouch '" + planted.string() + "'\n";
+  writeProgram(tmp.path() / "here" / "xdg-open", plant, fs::perms::owner_all);
+  writeProgram(tmp.path() / "here" / "rel" / "xdg-open", plant, fs::perms::owner_all);
+  InFolder here(tmp.path() / "here");
+  engine::sdl::SystemUrlOpener system(".::rel:" + bin().string(), diagnostics);
+  opener = &system;
+  start();
+  tapText();
+  const auto args = xdgEmailArgs();
+  ASSERT_EQ(args.size(), 1u);
+  EXPECT_EQ(args[0].rfind("sms:?body=", 0), 0u) << args[0];
+  EXPECT_FALSE(fs::exists(planted));
+  EXPECT_EQ(diagnostics.str(), "");
+}
+
+TEST_F(DesktopMail, WithoutXdgOpenLinksAreOneLineAndTheGamePlaysOn) {
+  engine::sdl::SystemUrlOpener system("relative:" + bin().string(), diagnostics);
+  opener = &system;
+  start();
+  tapText();
+  tapText();
+  tapMail();  // no xdg-email either: the mailto: link cannot open
+  EXPECT_EQ(diagnosticLines(), 1) << diagnostics.str();
+  EXPECT_NE(diagnostics.str().find("cannot open sms: links: no xdg-open in an absolute folder of "
+                                   "PATH; the game plays on"),
+            std::string::npos)
+      << diagnostics.str();
+  EXPECT_TRUE(traced("trace: open mailto:"));
+  game->tap(400, 1226);  // START
+  game->wait(1000);
+  EXPECT_EQ(game->game().director.current(), "ques1");
 }
 
 TEST(FindProgram, TakesTheFirstExecutableFileInAnAbsoluteFolder) {

@@ -56,7 +56,29 @@ bool DesktopMailer::compose(const MailMessage& m) {
   for (const auto& r : m.to) {
     if (!r.empty()) args.insert(args.end(), {"--to", r});
   }
-  return startDetached(program, args);
+  auto started = Child::start(program, args);
+  if (!started) return false;
+  running_.push_back({std::move(*started), m});
+  return true;
+}
+
+std::vector<MailMessage> DesktopMailer::failedSince() {
+  std::vector<MailMessage> failed;
+  for (auto it = running_.begin(); it != running_.end();) {
+    const auto status = it->program.ended();
+    if (!status) {
+      ++it;
+      continue;
+    }
+    if (*status != 0) {
+      diagnostics_ << "zorelle: xdg-email ended with status " << *status
+                   << "; the mail opens through a mailto: link instead"
+                   << (it->message.attachments.empty() ? "" : ", without the picture") << '\n';
+      failed.push_back(std::move(it->message));
+    }
+    it = running_.erase(it);
+  }
+  return failed;
 }
 
 }  // namespace engine::sdl

@@ -43,18 +43,48 @@ class Fd {
   int fd_;
 };
 
+/// The argument vector of an exec, made before forking: after fork() only async-signal-safe
+/// calls are allowed, since the game has other threads (audio).
+struct ArgVector {
+  ArgVector(const std::filesystem::path& program, const std::vector<std::string>& args)
+      : strings(args) {
+    strings.insert(strings.begin(), program.string());
+    for (auto& a : strings) argv.push_back(a.data());
+    argv.push_back(nullptr);
+  }
+  std::vector<std::string> strings;
+  std::vector<char*> argv;
+};
+
+/// In a child: runs the program, or reports exec's errno into the pipe and exits.
+[[noreturn]] void execOrReport(const ArgVector& a, int reportFd) {
+  close_range(3, ~0U, CLOSE_RANGE_CLOEXEC);  // the game's own files stay the game's
+  execv(a.argv[0], a.argv.data());
+  const int err = errno;
+  [[maybe_unused]] const auto n = write(reportFd, &err, sizeof err);
+  _exit(127);
+}
+
+/// Whether the exec reported nothing into the pipe, that is, it succeeded (the pipe closed).
+bool execSucceeded(Fd& readEnd) {
+  int err = 0;
+  ssize_t n;
+  while ((n = read(readEnd.get(), &err, sizeof err)) < 0 && errno == EINTR) {
+  }
+  return n == 0;
+}
+
+pid_t waitFor(pid_t pid, int& status, int options) {
+  pid_t got;
+  while ((got = waitpid(pid, &status, options)) < 0 && errno == EINTR) {
+  }
+  return got;
+}
+
 }  // namespace
 
 bool startDetached(const std::filesystem::path& program, const std::vector<std::string>& args) {
-  // Everything the children need is made before forking: after fork() only async-signal-safe
-  // calls are allowed, since the game has other threads (audio).
-  std::vector<char*> argv;
-  std::string prog = program.string();
-  argv.push_back(prog.data());
-  std::vector<std::string> copies(args);
-  for (auto& a : copies) argv.push_back(a.data());
-  argv.push_back(nullptr);
-
+  const ArgVector a(program, args);
   // The pipe closes on a successful exec; a failed one writes its errno into it.
   int fds[2];
   if (pipe2(fds, O_CLOEXEC) != 0) return false;
@@ -66,24 +96,45 @@ bool startDetached(const std::filesystem::path& program, const std::vector<std::
     // The middle child exits at once, so the program is adopted by init and never becomes a
     // zombie of the game's.
     const pid_t grandchild = fork();
-    if (grandchild == 0) {
-      close_range(3, ~0U, CLOSE_RANGE_CLOEXEC);  // the game's own files stay the game's
-      execv(argv[0], argv.data());
-      const int err = errno;
-      [[maybe_unused]] const auto n = write(fds[1], &err, sizeof err);
-      _exit(127);
-    }
+    if (grandchild == 0) execOrReport(a, fds[1]);
     _exit(grandchild < 0 ? 1 : 0);
   }
   writeEnd.reset();
   int status = 0;
-  while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
+  waitFor(child, status, 0);
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0 && execSucceeded(readEnd);
+}
+
+std::optional<Child> Child::start(const std::filesystem::path& program,
+                                  const std::vector<std::string>& args) {
+  const ArgVector a(program, args);
+  int fds[2];
+  if (pipe2(fds, O_CLOEXEC) != 0) return std::nullopt;
+  Fd readEnd(fds[0]), writeEnd(fds[1]);
+  const pid_t pid = fork();
+  if (pid < 0) return std::nullopt;
+  if (pid == 0) execOrReport(a, fds[1]);
+  writeEnd.reset();
+  if (!execSucceeded(readEnd)) {
+    int status = 0;
+    waitFor(pid, status, 0);  // it is exiting already
+    return std::nullopt;
   }
-  int err = 0;
-  ssize_t n;
-  while ((n = read(readEnd.get(), &err, sizeof err)) < 0 && errno == EINTR) {
-  }
-  return WIFEXITED(status) && WEXITSTATUS(status) == 0 && n == 0;
+  return Child(pid);
+}
+
+std::optional<int> Child::ended() {
+  if (pid_ < 0) return std::nullopt;
+  int status = 0;
+  if (waitFor(pid_, status, WNOHANG) != pid_) return std::nullopt;
+  pid_ = -1;
+  return WIFSIGNALED(status) ? 128 + WTERMSIG(status) : WEXITSTATUS(status);
+}
+
+Child::~Child() {
+  // One that has ended is reaped; one still running is left to run (init adopts it once the
+  // game has ended).
+  if (pid_ >= 0) ended();
 }
 
 }  // namespace engine::sdl

@@ -169,6 +169,7 @@ void Window::run(Runtime& rt, Fonts& fonts, double contentW, double contentH, in
     const Viewport vp = Viewport::fit(pw, ph, contentW, contentH);
 
     rt.scheduler.advanceTo(clock());
+    rt.composer.poll();
     DrawList list = rt.stage.drawList();
     const bool differs = list != shown;
     if (pacer_.drawNow(differs, clock())) {
@@ -183,7 +184,9 @@ void Window::run(Runtime& rt, Fonts& fonts, double contentW, double contentH, in
     // Sleep until an event, the next frame of a change or an animation, or the next timer.
     const auto wake =
         pacer_.next(differs, rt.scheduler.animating(), rt.scheduler.nextDue(), clock());
-    const int timeout = wake.what == FramePacer::Wake::For::Event ? -1 : static_cast<int>(wake.in);
+    int timeout = wake.what == FramePacer::Wake::For::Event ? -1 : static_cast<int>(wake.in);
+    // A mail program that may still fail is looked at a few times a second.
+    if (rt.composer.waiting()) timeout = timeout < 0 ? 250 : std::min(timeout, 250);
     SDL_Event e;
     bool got = false;
     if (timeout >= 0) {
