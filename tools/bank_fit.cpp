@@ -1,13 +1,16 @@
 // Prints how every question of the bank fits its screen with the real fonts, and every break of
-// the content rules, for whoever edits assets/questions.json:  bank_fit [ASSETS_DIR]
+// the content rules and how well each blind way of guessing does, for whoever edits
+// assets/questions.json:  bank_fit [ASSETS_DIR]
 #include <cstdio>
 #include <filesystem>
+#include <string>
 
 #include "engine/backend/sdl/fonts.hpp"
 #include "engine/backend/sdl/sdl_ptr.hpp"
 #include "game/game.hpp"
 #include "quiz/bank_content.hpp"
 #include "quiz/bank_fit.hpp"
+#include "quiz/blind_rules.hpp"
 
 int main(int argc, char** argv) {
   using namespace zorelle;
@@ -36,6 +39,13 @@ int main(int argc, char** argv) {
     const auto* p = least(&EntryFit::promptMargin);
     std::printf("tightest: answer %.0f (entry %d), hint %.0f (entry %d), prompt %.0f (entry %d)\n",
                 a->answerMargin, a->number, h->hintMargin, h->number, p->promptMargin, p->number);
+    std::printf("\nblind rule                                   wins  at most  entries won\n");
+    for (const auto& r : blindRules(bank.entries())) {
+      std::string won;
+      for (int n : r.wins) won += (won.empty() ? "" : " ") + std::to_string(n);
+      std::printf("%-43s %5s  %7s  %s%s\n", r.name.c_str(), percent(r.share).c_str(),
+                  percent(r.bound).c_str(), won.c_str(), r.kept() ? "" : "  <- beats chance");
+    }
     const auto faults = contentFaults(bank);
     for (const auto& f : faults) std::printf("content: %s\n", f.c_str());
     std::printf("content rules: %s\n", faults.empty() ? "all kept" : "broken (above)");

@@ -1,8 +1,11 @@
 #include "quiz/bank_content.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <set>
 #include <sstream>
+
+#include "quiz/blind_rules.hpp"
 
 namespace zorelle {
 
@@ -103,7 +106,20 @@ void checkLongAnswers(std::vector<std::string>& out, const QuestionBank& bank) {
   }
 }
 
+/// A player who knows nothing of Zorelle must not beat chance by a habit of the bank's.
+void checkBlindRules(std::vector<std::string>& out, const QuestionBank& bank) {
+  for (const auto& r : blindRules(bank.entries())) {
+    if (r.kept()) continue;
+    out.push_back("blind rule “" + r.name + "”: wins " + percent(r.share) +
+                  " of the entries (at most " + percent(r.bound) + ")");
+  }
+}
+
 }  // namespace
+
+std::string percent(double share) {
+  return std::to_string(static_cast<int>(std::lround(share * 100))) + " %";
+}
 
 std::u32string codePoints(std::string_view s) {
   std::u32string out;
@@ -130,6 +146,7 @@ std::vector<std::string> contentFaults(const QuestionBank& bank) {
   }
   checkOddSizes(out, bank);
   checkLongAnswers(out, bank);
+  checkBlindRules(out, bank);
   return out;
 }
 

@@ -150,11 +150,15 @@ INSTANTIATE_TEST_SUITE_P(
              "entry 3: hintText: begins or ends with a space"),
         text("trailing_space", "/49/answerTexts/3", "The Kiteflyers ",
              "entry 50: answerTexts[4]: begins or ends with a space"),
-        text("short_text_at_a_small_size", "/11/answerTexts/0", "Glitter on the Ceiling",
-             "entry 12: answerSizes[1]: below 45 for 22 characters"),
-        // Entry 46's right answer is its small one already: a second such entry is one too many.
-        Unfair{"small_answer_right_twice", [](auto& j) { j[46]["rightAnswer"] = 1; },
-               "rightAnswer: set smaller than the entry’s other answers in entries 46, 47"}),
+        text("short_text_at_a_small_size", "/48/answerTexts/1", "Glitter on the Ceiling",
+             "entry 49: answerSizes[2]: below 45 for 22 characters"),
+        // One entry whose right answer is its small one is allowed; a second is one too many.
+        Unfair{"small_answer_right_twice",
+               [](auto& j) {
+                 j[48]["rightAnswer"] = 2;
+                 j[45]["answerSizes"][2] = 35;
+               },
+               "rightAnswer: set smaller than the entry’s other answers in entries 46, 49"}),
     [](const auto& info) { return std::string(info.param.what); });
 
 struct Broken {
