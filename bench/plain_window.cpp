@@ -47,7 +47,8 @@ std::string file(const std::string& dir, const char* name, bool hiRes) {
 /// out.
 double unitScale(int w, int h) {
   const double r = static_cast<double>(h) / w;
-  const double cw = r > 1.5 ? 800 : std::ceil(1200 / r), ch = r < 1.5 ? 1200 : std::ceil(800 * r);
+  const double cw = r > 1.5 ? 800 : std::min(900.0, std::ceil(1200 / r));
+  const double ch = r < 1.5 ? 1200 : std::ceil(800 * r);
   return std::min(w / cw, h / ch);
 }
 

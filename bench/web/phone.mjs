@@ -31,7 +31,7 @@ export const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 // The content area as src/app/config.cpp and Viewport::fit make it for a canvas of W x H pixels.
 export function contentArea(w, h) {
   const r = h / w;
-  const cw = r > 1.5 ? 800 : Math.ceil(1200 / r);
+  const cw = r > 1.5 ? 800 : Math.min(900, Math.ceil(1200 / r));
   const ch = r < 1.5 ? 1200 : Math.ceil(800 * r);
   const scale = Math.min(w / cw, h / ch);
   return {w: cw, h: ch, scale, offsetX: (w - cw * scale) / 2, offsetY: (h - ch * scale) / 2};

@@ -13,11 +13,41 @@ Game::Game(engine::Runtime& rt, int w, int h, QuestionBank bank, Settings settin
       settings(std::move(settings)),
       director(rt),
       stock(rt.boxes, rt.console, director.state),
-      sound(rt.boxes, rt.audio) {
+      sound(rt.boxes, rt.audio),
+      wantedW_(w),
+      wantedH_(h) {
   rt.keys.lookup = [this](std::string_view key) { return keyAction(*this, key); };
   rt.touch.blocked = [this] { return director.changing(); };
   rt.touch.settle = [this] { director.settle(); };
   rt.scheduler.settle = [this] { director.settle(); };
+  director.beforeBuild = [this] { takeShape(); };
+  // The old screen, laid out for the old shape, is drawn to the end on the old area.
+  director.onShown = [this] { this->rt.stage.resize(this->w, this->h); };
+  // A shape that came during a change applies once it has finished.
+  director.afterChange = [this] { rebuildIfQuiet(); };
+}
+
+void Game::reshape(int newW, int newH) {
+  wantedW_ = newW;
+  wantedH_ = newH;
+  rebuildIfQuiet();
+  director.settle();
+}
+
+void Game::rebuildIfQuiet() {
+  if (wantedW_ == w && wantedH_ == h) return;
+  bool dialogOpen = false;
+  for (const auto& o : rt.stage.overlays().children()) dialogOpen = dialogOpen || o->visible;
+  if (director.changing() || dialogOpen || director.currentKeepsLayout()) return;
+  director.rebuildCurrent();
+}
+
+void Game::takeShape() {
+  if (wantedW_ == w && wantedH_ == h) return;
+  w = wantedW_;
+  h = wantedH_;
+  // Every screen built so far is laid out for the old shape.
+  for (const auto& name : director.names()) director.discard(name);
 }
 
 void Game::start() {

@@ -24,8 +24,14 @@ class Game {
 
   GameState& state() { return director.state; }
 
+  /// The screen took a shape whose content area is newW x newH: the current screen is built
+  /// afresh for it at once if nothing is lost by that (no change of screen running, no dialog
+  /// open, nothing spent or answered on it), otherwise the next change of screen builds its
+  /// new screen for the new shape. The viewport follows when the new screen first shows.
+  void reshape(int newW, int newH);
+
   engine::Runtime& rt;
-  const int w, h;  ///< the content area, fixed for the run
+  int w, h;  ///< the content area the screens are built for
   const QuestionBank bank;
   const Settings settings;
   SceneDirector director;
@@ -34,6 +40,13 @@ class Game {
   std::unique_ptr<OutOfLifelines> outOfLifelines;
   SoundSwitch sound;
   engine::SoundId click, cheers;
+
+ private:
+  /// Builds the current screen afresh for the wanted shape if nothing is lost by that.
+  void rebuildIfQuiet();
+  void takeShape();
+
+  int wantedW_, wantedH_;  // the content area the screen's shape asks for
 };
 
 }  // namespace zorelle

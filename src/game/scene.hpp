@@ -17,6 +17,9 @@ class Scene {
   virtual void exit() {}
   /// When a discard releases the screen's objects.
   virtual void destroyed() {}
+  /// Whether this visit holds what building the screen afresh would lose (a new shape of the
+  /// screen then waits until it is left).
+  virtual bool keepsLayout() const { return false; }
 };
 
 }  // namespace zorelle

@@ -25,6 +25,17 @@ int SceneDirector::creations(const std::string& name) const {
   return it == scenes_.end() ? 0 : it->second.creations;
 }
 
+std::vector<std::string> SceneDirector::names() const {
+  std::vector<std::string> out;
+  for (const auto& [name, entry] : scenes_) out.push_back(name);
+  return out;
+}
+
+bool SceneDirector::currentKeepsLayout() const {
+  auto it = scenes_.find(current_);
+  return it != scenes_.end() && it->second.scene && it->second.scene->keepsLayout();
+}
+
 engine::Group* SceneDirector::currentView() const {
   auto it = scenes_.find(current_);
   return it == scenes_.end() ? nullptr : it->second.view.get();
@@ -72,6 +83,7 @@ void SceneDirector::carryOut(const Request& r) {
   const std::string from = current_;
   if (auto it = scenes_.find(from); it != scenes_.end() && it->second.scene)
     it->second.scene->exit();
+  if (beforeBuild) beforeBuild();
 
   auto& to = scenes_.at(r.name);
   if (!to.scene) {
@@ -97,6 +109,7 @@ void SceneDirector::carryOut(const Request& r) {
     if (old && old != target) old->visible = false;
     target->visible = true;
     target->alpha = 1;
+    if (onShown) onShown();
     finish(from, r.name);
     return;
   }
@@ -105,6 +118,7 @@ void SceneDirector::carryOut(const Request& r) {
   auto fadeIn = [this, target, from, name = r.name, rest = r.ms - half] {
     target->visible = true;
     target->alpha = 0;
+    if (onShown) onShown();
     rt_.scheduler.tween(target, {.alpha = 1.0, .time = rest},
                         [this, from, name] { finish(from, name); });
   };
@@ -131,6 +145,7 @@ void SceneDirector::finish(const std::string& from, const std::string& to) {
   changing_ = false;
   auto& entry = scenes_.at(to);
   entry.scene->enter(*entry.view);
+  if (afterChange) afterChange();
 }
 
 }  // namespace zorelle

@@ -35,9 +35,24 @@ class SceneDirector {
   /// Carries out a requested change. The engine calls it after every handler.
   void settle();
 
+  /// The current screen again, built from scratch (without an effect).
+  void rebuildCurrent() { goTo(current_, Effect::None); }
+
+  /// Called as each change begins, after the old screen's exit() and before the new one is
+  /// looked up or built.
+  std::function<void()> beforeBuild;
+  /// Called when the new screen first shows: at once, or halfway through a fade.
+  std::function<void()> onShown;
+  /// Called when a change has finished, after the new screen's enter().
+  std::function<void()> afterChange;
+
   bool loaded(const std::string& name) const;
+  /// The names of every screen added.
+  std::vector<std::string> names() const;
   bool changing() const { return changing_; }
   const std::string& current() const { return current_; }
+  /// Whether the current screen holds what building it afresh would lose.
+  bool currentKeepsLayout() const;
   /// The current screen's group, if any.
   engine::Group* currentView() const;
 

@@ -15,7 +15,7 @@ import {startServer} from '../../tools/web/serve.mjs';
 import {TestContext} from './lib/harness.mjs';
 import {CHROMIUM, SITE} from './lib/paths.mjs';
 
-const SUITES = ['play', 'round', 'lifelines', 'storage', 'offline', 'touch', 'screens'];
+const SUITES = ['play', 'round', 'lifelines', 'storage', 'offline', 'touch', 'screens', 'shape'];
 
 const tests = [];
 const broken = [];

@@ -5,6 +5,7 @@
 #include <iostream>
 #include <memory>
 
+#include "app/config.hpp"
 #include "app/options.hpp"
 #include "app/session.hpp"
 #include "engine/backend/web/audio_device.hpp"
@@ -75,8 +76,13 @@ int main(int argc, char** argv) {
   session.start();
   auto& rt = *session.runtime;
   run->painter = std::make_unique<engine::web::Painter>(rt.assets);
-  run->host = std::make_unique<engine::web::Host>(rt, *run->painter, session.display.width,
-                                                  session.display.height, kFramesPerSecond);
+  run->host = std::make_unique<engine::web::Host>(rt, *run->painter, kFramesPerSecond);
+  // A rotation or a resize lays the content area out afresh for the new shape; the images'
+  // resolution stays the one chosen at start-up.
+  run->host->onReshape = [&game = *session.game](int w, int h) {
+    const DisplayConfig c = config(w, h);
+    game.reshape(c.width, c.height);
+  };
   engine::web::Host::install(run->host.get());
   run->host->start();
   return 0;

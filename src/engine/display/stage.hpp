@@ -14,6 +14,11 @@ class Stage {
 
   double width() const { return width_; }
   double height() const { return height_; }
+  /// The content area takes a new size; what is already placed stays where it is.
+  void resize(double width, double height) {
+    width_ = width;
+    height_ = height;
+  }
   TextMetrics& metrics() { return metrics_; }
 
   /// Screens' own groups live here; hidden ones are cached screens.

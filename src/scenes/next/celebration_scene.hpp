@@ -17,6 +17,8 @@ class CelebrationScene : public Scene {
 
   void enter(engine::Group& view) override;
   void exit() override;
+  /// Its stars, cheer and counted level belong to this visit.
+  bool keepsLayout() const override { return true; }
 
   static constexpr int kCheerChannel = 16;
   static constexpr double kCheerVolume = 0.2;

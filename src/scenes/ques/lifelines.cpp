@@ -21,6 +21,7 @@ const std::array<Lifelines::Row, kLifelineKinds.size()> Lifelines::kRows{{
 
 void Lifelines::build(engine::Group& view) {
   const double w = game_.w, h = game_.h;
+  used_ = false;
   for (const auto& row : kRows) {
     auto& s = shown_[static_cast<std::size_t>(row.id)];
     s.countOnEntry = game_.stock.count(row.id);
@@ -53,6 +54,7 @@ void Lifelines::press(const Row& row, engine::Phase p) {
     game_.outOfLifelines->open(view_.answer);
     return;
   }
+  used_ = true;
   game_.stock.spend(row.id);
   (this->*row.use)();
   // A skip has asked for the celebration by now; the screen stays valid until this handler

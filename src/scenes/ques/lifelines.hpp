@@ -21,6 +21,8 @@ class Lifelines {
   void build(engine::Group& view);
   /// Brings the buttons still offered and the labels above the wrong-answer overlay.
   void raise();
+  /// Whether a lifeline has been used on this visit.
+  bool used() const { return used_; }
 
  private:
   /// One lifeline as this screen shows it.
@@ -53,6 +55,7 @@ class Lifelines {
     engine::Ref<engine::Text> countLabel;
   };
   std::array<Shown, kLifelineKinds.size()> shown_;  // by lifeline
+  bool used_ = false;
 };
 
 }  // namespace zorelle

@@ -31,6 +31,8 @@ class QuestionScene : public Scene {
   void load() override;
   void create(engine::Group& view) override;
   void enter(engine::Group& view) override;
+  /// A wrong answer or a lifeline spent on this visit would be lost by building it afresh.
+  bool keepsLayout() const override { return view_.answeredWrong || lifelines_.used(); }
 
   const QuestionView& view() const { return view_; }
 

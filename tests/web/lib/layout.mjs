@@ -7,7 +7,7 @@ import {REPO} from './paths.mjs';
 /// The content area for a screen of w x h pixels: the rule of src/app/config.cpp.
 export function contentArea(w, h) {
   const r = h / w;
-  const width = r > 1.5 ? 800 : Math.ceil(1200 / r);
+  const width = r > 1.5 ? 800 : Math.min(900, Math.ceil(1200 / r));  // portrait: 900 at most
   const height = r < 1.5 ? 1200 : Math.ceil(800 * r);
   const scale = Math.min(w / width, h / height);
   return {

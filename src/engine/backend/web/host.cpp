@@ -10,16 +10,17 @@
 
 namespace engine::web {
 
-Host::Host(Runtime& rt, Painter& painter, double contentW, double contentH, int fps)
-    : rt_(rt),
-      painter_(painter),
-      contentW_(contentW),
-      contentH_(contentH),
-      pacer_(fps),
-      t0_(emscripten_get_now()) {
-  int w = 0, h = 0;
-  zorelle_canvas_size(&w, &h);
-  vp_ = Viewport::fit(w, h, contentW_, contentH_);
+Host::Host(Runtime& rt, Painter& painter, int fps)
+    : rt_(rt), painter_(painter), pacer_(fps), t0_(emscripten_get_now()) {
+  zorelle_canvas_size(&pixelW_, &pixelH_);
+  vp_ = Viewport::fit(pixelW_, pixelH_, rt_.stage.width(), rt_.stage.height());
+}
+
+const Viewport& Host::viewport() {
+  if (vp_.contentW != rt_.stage.width() || vp_.contentH != rt_.stage.height()) {
+    vp_ = Viewport::fit(pixelW_, pixelH_, rt_.stage.width(), rt_.stage.height());
+  }
+  return vp_;
 }
 
 Millis Host::clock() const {
@@ -33,7 +34,7 @@ void Host::start() {
 void Host::pointer(Pointer what, double px, double py) {
   // Handlers see the clock as it is when the touch arrives.
   rt_.scheduler.advanceTo(clock());
-  const double x = vp_.toContentX(px), y = vp_.toContentY(py);
+  const double x = viewport().toContentX(px), y = viewport().toContentY(py);
   switch (what) {
     case Pointer::Down:
       pressed_ = true;
@@ -101,7 +102,7 @@ void Host::frame() {
   DrawList list = rt_.stage.drawList();
   const bool differs = list != shown_;
   if (pacer_.drawNow(differs, clock())) {
-    const bool complete = painter_.draw(list, vp_);
+    const bool complete = painter_.draw(list, viewport());
     ++frames_;
     // An image still decoding is drawn when it arrives (the page marks the screen dirty).
     pacer_.drawn(clock());
@@ -123,7 +124,11 @@ void Host::timer() {
 }
 
 void Host::resize(int pixelW, int pixelH) {
-  vp_ = Viewport::fit(pixelW, pixelH, contentW_, contentH_);
+  pixelW_ = pixelW;
+  pixelH_ = pixelH;
+  rt_.scheduler.advanceTo(clock());
+  if (onReshape) onReshape(pixelW, pixelH);
+  vp_ = Viewport::fit(pixelW, pixelH, rt_.stage.width(), rt_.stage.height());
   pacer_.invalidate();
   schedule();
 }

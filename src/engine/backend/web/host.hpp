@@ -1,4 +1,6 @@
 #pragma once
+#include <functional>
+
 #include "engine/backend/web/painter.hpp"
 #include "engine/core/frame_pacer.hpp"
 #include "engine/runtime.hpp"
@@ -11,7 +13,8 @@ namespace engine::web {
 /// settled screen draws nothing at all.
 class Host {
  public:
-  Host(Runtime& rt, Painter& painter, double contentW, double contentH, int fps);
+  /// The content area is the stage's, fitted to the canvas afresh whenever either changes.
+  Host(Runtime& rt, Painter& painter, int fps);
 
   /// Shows the first frame as soon as its images are decoded.
   void start();
@@ -26,7 +29,10 @@ class Host {
   void blur();
   void frame();
   void timer();
+  /// The canvas took a new pixel size (a rotation, a resize): onReshape hears of it first.
   void resize(int pixelW, int pixelH);
+  /// Lets the game lay its content area out afresh for a new canvas size.
+  std::function<void(int pixelW, int pixelH)> onReshape;
   void visibility(bool hidden);
   /// Something drawn changed outside the game (an image or a font arrived).
   void invalidate();
@@ -44,10 +50,12 @@ class Host {
   /// Asks for a frame while the screen has changed or a tween runs; otherwise sets the timer
   /// for the next due time, or nothing.
   void wake(bool listDiffers);
+  /// The canvas's viewport onto the stage's content area as it is now.
+  const Viewport& viewport();
 
   Runtime& rt_;
   Painter& painter_;
-  double contentW_, contentH_;
+  int pixelW_ = 1, pixelH_ = 1;
   FramePacer pacer_;
   double t0_;
   Viewport vp_;
