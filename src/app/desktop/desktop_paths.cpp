@@ -25,10 +25,10 @@ std::filesystem::path findAssets() {
   return ZORELLE_SOURCE_ASSETS;
 }
 
-std::filesystem::path defaultDataDir() {
+std::filesystem::path defaultDataDir(std::string& why) {
   // Never change these two names: players' counts live under them.
-  const auto p = engine::sdl::dataFolder("zorelle", "zorelle-trivia");
-  return p.empty() ? std::filesystem::path(".zorelle") : p;
+  return engine::sdl::dataFolder("zorelle", "zorelle-trivia", std::getenv("XDG_DATA_HOME"),
+                                 std::getenv("HOME"), why);
 }
 
 }  // namespace zorelle

@@ -1,12 +1,14 @@
 #pragma once
 #include <filesystem>
+#include <string>
 
 namespace zorelle {
 
 /// The assets folder: $ZORELLE_ASSETS, beside the program, where it is installed, or the
 /// source tree it was built from.
 std::filesystem::path findAssets();
-/// The default folder for the lifeline boxes (the user's per-app data folder).
-std::filesystem::path defaultDataDir();
+/// The default folder for the lifeline boxes (the player's per-app data folder, by the XDG
+/// rule); empty, with why, when the environment names none.
+std::filesystem::path defaultDataDir(std::string& why);
 
 }  // namespace zorelle

@@ -16,15 +16,24 @@
 #include "engine/backend/sdl/url_opener.hpp"
 #include "engine/backend/sdl/window.hpp"
 #include "engine/storage/file_boxes.hpp"
+#include "engine/storage/no_boxes.hpp"
 
 namespace {
 
 using namespace zorelle;
 
-SessionOptions sessionOptions(const Options& o) {
+/// The session's options from the command line. Where the environment names no data folder,
+/// the boxes go to `noFolder`, which keeps them for the run only and says so once.
+SessionOptions sessionOptions(const Options& o, std::optional<engine::NoBoxes>& noFolder) {
   SessionOptions s;
   s.assetDir = o.assets.empty() ? findAssets() : std::filesystem::path(o.assets);
-  s.dataDir = o.dataDir.empty() ? defaultDataDir() : std::filesystem::path(o.dataDir);
+  std::string why;
+  s.dataDir = o.dataDir.empty() ? defaultDataDir(why) : std::filesystem::path(o.dataDir);
+  if (s.dataDir.empty()) {
+    // Never the current folder: a game started from anywhere would scatter counts about.
+    noFolder.emplace("no data folder: " + why + " and XDG_DATA_HOME names no absolute folder");
+    s.boxes = &*noFolder;
+  }
   s.seed =
       o.seed
           ? *o.seed
@@ -45,7 +54,8 @@ int runHeadless(const Options& o) {
     }
     commands = std::move(*loaded);
   }
-  SessionOptions s = sessionOptions(o);
+  std::optional<engine::NoBoxes> noFolder;
+  SessionOptions s = sessionOptions(o, noFolder);
   s.pixelWidth = o.width ? o.width : 750;
   s.pixelHeight = o.height ? o.height : 1334;
   HeadlessGame game(s);
@@ -80,14 +90,15 @@ void rememberPlace(engine::Box& box, const engine::sdl::Window::Place& p) {
 
 int runWindow(const Options& o) {
   engine::sdl::Libraries libs(true);
-  SessionOptions s = sessionOptions(o);
+  std::optional<engine::NoBoxes> noFolder;
+  SessionOptions s = sessionOptions(o, noFolder);
   // The window's box is opened before the game's boxes and saved after them. Both stores share
   // one medium, so a trouble with the folder or the file is named once, not at start and quit.
-  engine::FileBoxes files(s.dataDir);
+  std::optional<engine::FileBoxes> files;
+  if (!noFolder) s.boxes = &files.emplace(s.dataDir);
   engine::Console places(&std::cout);
   places.setTracing(o.trace);
-  engine::BoxStore placeStore(files, places);
-  s.boxes = &files;
+  engine::BoxStore placeStore(*s.boxes, places);
   std::optional<engine::sdl::Window::Place> remembered;
   std::unique_ptr<engine::sdl::Window> window;
   std::shared_ptr<engine::Box> placeBox;

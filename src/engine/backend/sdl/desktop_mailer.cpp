@@ -22,6 +22,11 @@ std::optional<std::filesystem::path> DesktopMailer::prepare(const Attachment& a)
                  << "documents folder\n";
     return std::nullopt;
   }
+  if (documents_.empty()) {  // never the current folder
+    diagnostics_ << "zorelle: not attaching " << quoted(a.filename)
+                 << ": there is no documents folder\n";
+    return std::nullopt;
+  }
   const auto file = documents_ / name;
   std::error_code ec;
   if (a.type != "image") {

@@ -22,8 +22,9 @@ class DesktopMailer : public MailComposer {
   /// false if it could not.
   using Picture = std::function<bool(const std::filesystem::path&)>;
 
-  /// `searchPath` is where xdg-email is looked for (a PATH value); `diagnostics` gets one line
-  /// for each attachment that could not be made.
+  /// `documents` is the documents folder (empty: none, nothing is attached); `searchPath` is where
+  /// xdg-email is looked for (a PATH value); `diagnostics` gets one line for each attachment that
+  /// could not be made.
   DesktopMailer(std::filesystem::path documents, Picture picture, std::string searchPath,
                 std::ostream& diagnostics);
 
