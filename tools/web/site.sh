@@ -231,14 +231,15 @@ EOF
 version=$( (
   cd "$NEW"
   find . -type f ! -name .entries -print0 | LC_ALL=C sort -z | xargs -0 sha256sum
-  sha256sum <"$PAGE/sw.js"
+  cat "$PAGE/sw.js" "$ROOT/src/app/web/load_order.json" | sha256sum
 ) | sha256sum | cut -c1-12)
 
-node - "$NEW" "$version" "$PAGE/sw.js" <<'EOF'
-// Writes assets/files.json and sw.js from the assembled files.
+node - "$NEW" "$version" "$PAGE/sw.js" "$ROOT/src/app/web/load_order.json" <<'EOF'
+// Writes assets/files.json and sw.js from the assembled files, and tells boot.js which images
+// the title screen draws, so that it asks for them before the game has started.
 const fs = require('fs');
 const path = require('path');
-const [dir, version, template] = process.argv.slice(2);
+const [dir, version, template, orderFile] = process.argv.slice(2);
 const files = {};
 for (const line of fs.readFileSync(path.join(dir, '.entries'), 'utf8').split('\n')) {
   if (!line) continue;
@@ -247,8 +248,25 @@ for (const line of fs.readFileSync(path.join(dir, '.entries'), 'utf8').split('\n
 }
 const sorted = Object.fromEntries(Object.keys(files).sort().map((k) => [k, files[k]]));
 fs.unlinkSync(path.join(dir, '.entries'));
+const order = JSON.parse(fs.readFileSync(orderFile, 'utf8'));
+for (const [group, names] of Object.entries(order)) {
+  for (const name of names) {
+    if (!files[name]) throw new Error(`${orderFile}: ${group}: no asset ${name}`);
+  }
+}
 fs.writeFileSync(path.join(dir, 'assets/files.json'),
-                 JSON.stringify({version, files: sorted}, null, 1) + '\n');
+                 JSON.stringify({version, order, files: sorted}, null, 1) + '\n');
+// The title's images at both scales: an @2x file where there is one, else the base file.
+const hiName = (n) => n.replace(/(\.[a-z]+)$/, '@2x$1');
+const titleImages = {
+  lo: order.title.map((n) => files[n].url),
+  hi: order.title.map((n) => (files[hiName(n)] || files[n]).url),
+};
+const bootFile = path.join(dir, 'boot.js');
+let boot = fs.readFileSync(bootFile, 'utf8');
+if (!/^( *var TITLE_IMAGES = ).*;$/m.test(boot)) throw new Error('boot.js: no place for TITLE_IMAGES');
+boot = boot.replace(/^( *var TITLE_IMAGES = ).*;$/m, (_, head) => head + JSON.stringify(titleImages) + ';');
+fs.writeFileSync(bootFile, boot);
 
 const list = [];
 (function walk(rel) {

@@ -1,7 +1,8 @@
 // The page's side of the web backend, shared by the other library files: the page's own state,
 // the strings C++ has handed across, and the event loop's wake-ups. The page (boot.js) has
-// already loaded what is needed before the game starts and left it in Module.zorelle: the
-// canvas, the list of served files, the decoded sounds, the audio context and the font families.
+// already loaded what start-up reads before the game starts and left it in Module.zorelle: the
+// canvas, the list of served files, the sounds decoded so far, the audio context (opened at the
+// first touch) and the font families.
 
 mergeInto(LibraryManager.library, {
   $ZW: {
@@ -17,9 +18,11 @@ mergeInto(LibraryManager.library, {
       return ZW.page().files[name];
     },
 
-    // Something the screen waits for (an image, a font) has arrived or failed for good.
+    // Something the screen may wait for (an image, a font) has arrived or failed for good: the
+    // screen is drawn again only if its last frame went without something (a full-screen
+    // redraw is costly, and most files are fetched ahead for later screens).
     assetReady: function() {
-      if (Module['_zorelle_on_asset_ready']) Module['_zorelle_on_asset_ready']();
+      if (ZW.page().waiting && Module['_zorelle_on_asset_ready']) Module['_zorelle_on_asset_ready']();
     },
   },
 
@@ -50,7 +53,7 @@ mergeInto(LibraryManager.library, {
     var why = '';
     if (!f) {
       why = 'not served by this site';
-    } else if (/\.mp3$/.test(f.url) && page.audio.decodeAudioData && !page.sounds[f.url]) {
+    } else if (/\.mp3$/.test(f.url) && page.soundFailed[f.url]) {
       why = 'the browser cannot decode it';
     } else if (/^assets\/fonts\//.test(f.url)) {
       var face = page.faces[page.familyOfFile[UTF8ToString(path).replace(/^.*\//, '')]];

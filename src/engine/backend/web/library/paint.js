@@ -91,18 +91,12 @@ mergeInto(LibraryManager.library, {
         e.failed = true;
         return e;
       }
-      e.done = fetch(f.url)
-          .then(function(r) {
-            if (!r.ok) throw new Error(r.status + ' ' + r.statusText);
-            return r.blob();
-          })
-          .then(function(blob) {
-            return createImageBitmap(blob, {premultiplyAlpha: 'premultiply',
-                                            colorSpaceConversion: 'none'});
-          })
+      // The page fetches and decodes it off the main thread (the title's since before start-up).
+      e.done = ZW.page().bitmap(f.url)
           .then(function(bitmap) {
-            ZWPaint.upload(e, bitmap);
-            bitmap.close();
+            return ZWPaint.uploadInStrips(e, bitmap);
+          })
+          .then(function() {
             ZW.assetReady();
           })
           .catch(function(err) {
@@ -113,13 +107,55 @@ mergeInto(LibraryManager.library, {
       return e;
     },
 
-    upload: function(e, bitmap) {
+    // Copying a full-screen image to the GPU holds the main thread for tens of milliseconds on
+    // a phone: with WebGL 2 a large image goes up in bands of rows (about a megabyte each), one
+    // task each, so that touches and frames get their turn in between.
+    STRIP_BYTES: 1 << 20,
+    uploadInStrips: function(e, bitmap) {
       var gl = ZWPaint.gl;
-      e.tex = gl.createTexture();
-      e.w = bitmap.width;
-      e.h = bitmap.height;
+      var rows = Math.max(1, Math.floor(ZWPaint.STRIP_BYTES / (4 * bitmap.width)));
+      if (!ZWPaint.webgl2 || bitmap.height <= rows) {
+        ZWPaint.upload(e, bitmap);
+        bitmap.close();
+        return Promise.resolve();
+      }
+      var tex = gl.createTexture();
+      gl.bindTexture(gl.TEXTURE_2D, tex);
+      gl.texImage2D(gl.TEXTURE_2D, 0, gl.RGBA, bitmap.width, bitmap.height, 0, gl.RGBA,
+                    gl.UNSIGNED_BYTE, null);
+      function band(y) {
+        if (y >= bitmap.height) {
+          ZWPaint.upload(e, bitmap, tex);
+          bitmap.close();
+          return Promise.resolve();
+        }
+        var h = Math.min(rows, bitmap.height - y);
+        gl.bindTexture(gl.TEXTURE_2D, tex);
+        gl.pixelStorei(gl.UNPACK_SKIP_ROWS, y);
+        gl.texSubImage2D(gl.TEXTURE_2D, 0, 0, y, bitmap.width, h, gl.RGBA, gl.UNSIGNED_BYTE, bitmap);
+        gl.pixelStorei(gl.UNPACK_SKIP_ROWS, 0);
+        return ZWPaint.nextTask().then(function() { return band(y + h); });
+      }
+      return band(0);
+    },
+
+    // A task of its own, at once (a timer would wait at least 4 ms after a few in a row).
+    nextTask: function() {
+      return new Promise(function(resolve) {
+        var channel = new MessageChannel();
+        channel.port1.onmessage = function() { resolve(); };
+        channel.port2.postMessage(0);
+      });
+    },
+
+    // Makes e's texture from a whole source, or finishes one whose pixels are already in tex.
+    upload: function(e, source, tex) {
+      var gl = ZWPaint.gl;
+      e.tex = tex || gl.createTexture();
+      e.w = source.width;
+      e.h = source.height;
       gl.bindTexture(gl.TEXTURE_2D, e.tex);
-      gl.texImage2D(gl.TEXTURE_2D, 0, gl.RGBA, gl.RGBA, gl.UNSIGNED_BYTE, bitmap);
+      if (!tex) gl.texImage2D(gl.TEXTURE_2D, 0, gl.RGBA, gl.RGBA, gl.UNSIGNED_BYTE, source);
       gl.texParameteri(gl.TEXTURE_2D, gl.TEXTURE_WRAP_S, gl.CLAMP_TO_EDGE);
       gl.texParameteri(gl.TEXTURE_2D, gl.TEXTURE_WRAP_T, gl.CLAMP_TO_EDGE);
       // Small images get smaller copies, so stars and sparkles drawn far below their size stay
@@ -285,6 +321,7 @@ mergeInto(LibraryManager.library, {
         }
       });
       ZW.page().framesDrawn = (ZW.page().framesDrawn || 0) + 1;
+      ZW.page().waiting = !complete;
       return complete;
     },
 
@@ -319,14 +356,23 @@ mergeInto(LibraryManager.library, {
   zorelle_prefetch_images: function(hiRes) {
     var files = ZW.page().files;
     var names = Object.keys(files).filter(function(n) { return /\.(png|jpg)$/.test(n); });
-    var loading = [];
-    names.forEach(function(n) {
+    var wanted = names.filter(function(n) {
       var hi = /@2x\./.test(n);
       var base = n.replace('@2x.', '.');
-      var wanted = hiRes ? (hi || !files[base.replace(/(\.[a-z]+)$/, '@2x$1')]) : !hi;
-      if (wanted) loading.push(ZWPaint.image('/assets/' + n).done);
+      return hiRes ? (hi || !files[base.replace(/(\.[a-z]+)$/, '@2x$1')]) : !hi;
     });
-    Promise.all(loading).then(function() {
+    function load(list) {
+      return Promise.all(list.map(function(n) { return ZWPaint.image('/assets/' + n).done; }));
+    }
+    // Question 1's images first: a START tapped early waits for them, and only for them.
+    var order = ZW.page().order || {question: []};
+    var first = wanted.filter(function(n) {
+      return order.question.indexOf(n.replace('@2x.', '.')) >= 0;
+    });
+    load(first).then(function() {
+      if (ZW.page().onQuestionReady) ZW.page().onQuestionReady();
+      return load(wanted);
+    }).then(function() {
       if (ZW.page().onPrefetched) ZW.page().onPrefetched();
     });
   },

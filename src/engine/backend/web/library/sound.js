@@ -1,4 +1,5 @@
-// Web Audio: the decoded sounds and one gain node per game channel.
+// Web Audio: the decoded sounds and one gain node per game channel, on the audio context the
+// page opens at the first touch or key.
 
 mergeInto(LibraryManager.library, {
   $ZWSound__deps: ['$ZW'],
@@ -7,17 +8,23 @@ mergeInto(LibraryManager.library, {
     channels: [],
     paused: false,
 
-    // Sound channels: one gain node each, as many as the game's channels.
+    // Sound channels, as many as the game's: each gets its gain node with its first sound;
+    // until then (and before the audio context is open) a channel only keeps its volume.
     channel: function(n) {
-      var ctx = ZW.page().audio;
-      if (!ZWSound.channels.length) {
-        for (var i = 0; i < 32; ++i) {
-          var gain = ctx.createGain();
-          gain.connect(ctx.destination);
-          ZWSound.channels.push({gain: gain, source: null, volume: 1, start: 0});
-        }
+      while (ZWSound.channels.length < 32) {
+        ZWSound.channels.push({gain: null, source: null, volume: 1, start: 0});
       }
       return ZWSound.channels[n];
+    },
+
+    gainOf: function(c) {
+      var ctx = ZW.page().audioContext();
+      if (!c.gain && ctx) {
+        c.gain = ctx.createGain();
+        c.gain.gain.value = c.volume;
+        c.gain.connect(ctx.destination);
+      }
+      return c.gain;
     },
 
     silence: function(c) {
@@ -27,25 +34,28 @@ mergeInto(LibraryManager.library, {
         c.source.disconnect();
         c.source = null;
       }
-      var now = ZW.page().audio.currentTime;
+      if (!c.gain) return;
+      var now = c.gain.context.currentTime;
       c.gain.gain.cancelScheduledValues(now);
       c.gain.gain.setValueAtTime(c.volume, now);
     },
   },
 
   zorelle_sound_load__deps: ['$ZW', '$ZWSound'],
+  // A sound decoded before start-up tells its length; one that arrives later plays once it is in.
   zorelle_sound_load: function(index, path) {
     var f = ZW.file(UTF8ToString(path));
+    ZWSound.sounds[index] = f ? f.url : null;
     var buffer = f ? ZW.page().sounds[f.url] : null;
-    ZWSound.sounds[index] = buffer || null;
     return buffer ? buffer.duration * 1000 : -1;
   },
 
   zorelle_sound_play__deps: ['$ZW', '$ZWSound'],
   zorelle_sound_play: function(index, channel, maxMs) {
-    var buffer = ZWSound.sounds[index];
-    if (!buffer) return;
-    var ctx = ZW.page().audio;
+    var url = ZWSound.sounds[index];
+    var buffer = url ? ZW.page().sounds[url] : null;
+    var ctx = ZW.page().audioContext();
+    if (!buffer || !ctx) return;
     if (channel < 0) {
       // A free-channel play takes an idle unreserved channel, or the one that started first.
       var pick = 16;
@@ -59,7 +69,7 @@ mergeInto(LibraryManager.library, {
     ZWSound.silence(c);
     var source = ctx.createBufferSource();
     source.buffer = buffer;
-    source.connect(c.gain);
+    source.connect(ZWSound.gainOf(c));
     source.onended = function() {
       if (c.source === source) c.source = null;
     };
@@ -73,7 +83,8 @@ mergeInto(LibraryManager.library, {
   zorelle_sound_volume: function(channel, volume) {
     var c = ZWSound.channel(channel);
     c.volume = volume;
-    var now = ZW.page().audio.currentTime;
+    if (!c.gain) return;
+    var now = c.gain.context.currentTime;
     c.gain.gain.cancelScheduledValues(now);
     c.gain.gain.setValueAtTime(volume, now);
   },
@@ -82,7 +93,7 @@ mergeInto(LibraryManager.library, {
   zorelle_sound_fade: function(channel, ms) {
     var c = ZWSound.channel(channel);
     if (!c.source) return;
-    var now = ZW.page().audio.currentTime;
+    var now = c.gain.context.currentTime;
     // From the channel's volume (what a play starts at), down to silence, then stopped.
     c.gain.gain.cancelScheduledValues(now);
     c.gain.gain.setValueAtTime(c.volume, now);

@@ -1,13 +1,13 @@
-// Loads what the game needs before it starts (the list of served files, the two fonts, the
-// sounds and the question bank), starts it, and passes the page's events to it. Each step is
-// one function; start() at the bottom runs them in order.
+// Loads what the game needs before it starts (the list of served files, the click and the
+// question bank), starts it, and passes the page's events to it. The code and the title
+// screen's images are asked for at once, side by side; the other files follow the first frame
+// (question 1's first). Each step is one function; start() at the bottom runs them in order.
 'use strict';
 
 (function() {
   var FAILED_TO_LOAD = 'The game could not be loaded. Check the connection and reload.';
-  // The praise line's font is drawn only on the celebration screen and never measured for
-  // layout, so it may arrive after the title screen: the page's first bytes stay few.
-  var LATER_FONTS = ['fonts/CabinSketch-Bold.ttf'];
+  // The title screen's images at each scale (site.sh fills this in from the load order).
+  var TITLE_IMAGES = null;
 
   // ?trace prints the platform's trace lines to the console, ?seed=N seeds the praise line.
   function readArguments() {
@@ -38,54 +38,128 @@
     return true;
   }
 
-  // No Web Audio at all: the game plays silently.
-  function silentAudio() {
-    return {currentTime: 0, destination: null, suspend: function() {}, resume: function() {},
-            createGain: function() {
-              return {gain: {value: 1, cancelScheduledValues: function() {},
-                             setValueAtTime: function() {}, linearRampToValueAtTime: function() {}},
-                      connect: function() {}};
-            }};
+  // The content area's scale as the game works it out (app/config.cpp): from 1.3 pixels a
+  // unit on, the @2x images.
+  function hiRes(canvas) {
+    var w = canvas.width, h = canvas.height, r = h / w;
+    var cw = r > 1.5 ? 800 : Math.ceil(1200 / r), ch = r < 1.5 ? 1200 : Math.ceil(800 * r);
+    return Math.min(w / cw, h / ch) >= 1.3;
+  }
+
+  // Images are fetched and decoded off the main thread, each once; the library uploads them.
+  function bitmapLoader() {
+    var bitmaps = {};
+    return function(url) {
+      if (!bitmaps[url]) {
+        bitmaps[url] = fetch(url).then(function(r) {
+          if (!r.ok) throw new Error(r.status + ' ' + r.statusText);
+          return r.blob();
+        }).then(function(blob) {
+          return createImageBitmap(blob, {premultiplyAlpha: 'premultiply',
+                                          colorSpaceConversion: 'none'});
+        });
+        bitmaps[url].catch(function() {});
+      }
+      return bitmaps[url];
+    };
+  }
+
+  // The module compiled while it streams in, beside everything else.
+  function compileGame() {
+    var compiled = WebAssembly.compileStreaming ?
+        WebAssembly.compileStreaming(fetch('zorelle.wasm')) :
+        fetch('zorelle.wasm').then(function(r) { return r.arrayBuffer(); })
+            .then(WebAssembly.compile);
+    compiled.catch(function() {});
+    return compiled;
   }
 
   // What the game's library reads as Module.zorelle, and what it calls back.
   function createPage(canvas) {
     var AudioContextClass = window.AudioContext || window.webkitAudioContext;
+    var OfflineContextClass = window.OfflineAudioContext || window.webkitOfflineAudioContext;
+    var audio = null;
+    var held = [];  // touches and keys waiting for question 1's files
     var page = {
       canvas: canvas,
       files: {},
+      order: {beforeTitle: [], question: []},
       sounds: {},
+      soundFailed: {},  // sounds the browser could not decode
       fontFiles: {},    // the game's font names to their files
       familyOfFile: {}, // font files to their @font-face families
       faces: {},        // families to their FontFace
-      laterFonts: [],   // loaders of the fonts fetched after the first frame
-      fontsLater: Promise.resolve(),
+      fonts: {},        // font files to their loaders
+      laterFiles: [],   // loaders of the fonts and sounds fetched after the first frame
+      questionFonts: Promise.resolve(),
+      later: Promise.resolve(),
+      bitmap: bitmapLoader(),
+      // Sounds are decoded by an offline context, which costs nothing to make.
+      decoder: OfflineContextClass ? new OfflineContextClass(2, 1, 44100) : null,
       framesDrawn: 0,
-      audio: AudioContextClass ? new AudioContextClass() : silentAudio(),
+      waiting: false,   // the last frame lacked a file still on its way
+      questionReady: false,
       unlocked: false,
       audioPaused: false,
       started: false,
+      // Opening the sound device holds the main thread for tens of milliseconds, so it waits
+      // for the first touch or key (no sound may start before one anyway). Null without Web
+      // Audio: the game plays silently.
+      audioContext: function() {
+        if (!audio && AudioContextClass) {
+          audio = new AudioContextClass();
+          if (page.audioPaused || !page.unlocked) audio.suspend();
+        }
+        return audio;
+      },
       onFirstFrame: function() {
-        page.fontsLater = Promise.all(page.laterFonts.map(function(load) { return load(); }));
         canvas.classList.add('ready');
         document.getElementById('loading').classList.add('done');
         document.documentElement.dataset.ready = 'true';
+        // Question 1's font first, then what the other screens use.
+        page.questionFonts = Promise.all(page.order.question.filter(isFont).map(function(name) {
+          return page.fonts[name]();
+        }));
+        page.later = page.questionFonts.catch(function() {}).then(function() {
+          return Promise.all(page.laterFiles.map(function(load) { return load(); }));
+        });
+      },
+      // Question 1's images are on the GPU: once its font is in too, held touches and keys go
+      // through in order.
+      onQuestionReady: function() {
+        page.questionFonts.catch(function() {}).then(function() {
+          page.questionReady = true;
+          if (held.length) document.getElementById('loading').classList.add('done');
+          held.splice(0).forEach(function(job) { job(); });
+        });
+      },
+      // What the game is told of a touch or a key: at once, or once question 1's files are in
+      // (on the loading screen until then), so that it never opens a screen half drawn.
+      deliver: function(job) {
+        if (page.questionReady || !page.started) return job();
+        if (!held.length) {
+          document.getElementById('message').textContent = 'Loading…';
+          document.getElementById('loading').classList.remove('done');
+        }
+        held.push(job);
       },
       // Every image this screen uses has arrived: now cache the whole site for offline play, so
       // the first visit is neither slowed down by it nor fetches a file twice.
       onPrefetched: function() {
-        page.fontsLater.catch(function() {}).then(registerServiceWorker);
+        page.later.catch(function() {}).then(registerServiceWorker);
       },
       // Sound is suspended while the page is hidden, and until the first touch allows it.
       setAudioPaused: function(paused) {
         page.audioPaused = paused;
-        if (paused) page.audio.suspend();
-        else if (page.unlocked) page.audio.resume();
+        if (!audio) return;
+        if (paused) audio.suspend();
+        else if (page.unlocked) audio.resume();
       },
+      // A release or a key is a gesture the browser lets sound start on.
       unlockAudio: function() {
         if (page.unlocked) return;
         page.unlocked = true;
-        if (!page.audioPaused && page.audio.resume) page.audio.resume();
+        if (!page.audioPaused && page.audioContext()) audio.resume();
       },
       openUrl: function(url) {
         location.href = url;
@@ -111,6 +185,7 @@
   function loadFileList(page) {
     return get('assets/files.json', 'json').then(function(list) {
       page.files = list.files;
+      page.order = list.order;
       page.version = list.version;
       return list.files;
     });
@@ -127,7 +202,7 @@
     page.faces[family] = face;
     return function() {
       return face.load().then(function() {
-        if (Module._zorelle_on_asset_ready) Module._zorelle_on_asset_ready();
+        if (page.waiting && Module._zorelle_on_asset_ready) Module._zorelle_on_asset_ready();
       });
     };
   }
@@ -135,12 +210,13 @@
   function loadSound(page, entry) {
     return get(entry.url, 'arrayBuffer').then(function(bytes) {
       return new Promise(function(resolve, reject) {
-        page.audio.decodeAudioData(bytes, resolve, reject);
+        page.decoder.decodeAudioData(bytes, resolve, reject);
       });
     }).then(function(buffer) {
       page.sounds[entry.url] = buffer;
     }).catch(function(e) {
       // The game plays on without a sound it cannot decode.
+      page.soundFailed[entry.url] = true;
       console.warn('zorelle: cannot decode ' + entry.url + ': ' + (e && e.message || e));
     });
   }
@@ -152,17 +228,25 @@
     });
   }
 
-  // The fonts (but the later ones), the sounds and the question bank, all at once.
+  function isFont(name) {
+    return /^fonts\/.*\.(woff2?|ttf|otf)$/i.test(name);
+  }
+
+  // What start-up reads (the order's beforeTitle: the question bank and the click), all at
+  // once; every other font and sound is set aside for after the first frame.
   function loadAll(page, files) {
     var jobs = [];
+    var first = page.order.beforeTitle;
     Object.keys(files).forEach(function(name) {
       var entry = files[name];
-      if (/^fonts\/.*\.(woff2?|ttf|otf)$/i.test(name)) {
-        var load = fontFace(page, name, entry);
-        if (LATER_FONTS.indexOf(name) >= 0) page.laterFonts.push(load);
-        else jobs.push(load());
+      var load = null;
+      if (isFont(name)) {
+        load = page.fonts[name] = fontFace(page, name, entry);
+        if (page.order.question.indexOf(name) >= 0) load = null;  // after the first frame, first
+      } else if (/\.mp3$/.test(name) && page.decoder) {
+        load = function() { return loadSound(page, entry); };
       }
-      else if (/\.mp3$/.test(name) && page.audio.decodeAudioData) jobs.push(loadSound(page, entry));
+      if (load) (first.indexOf(name) >= 0 ? jobs.push(load()) : page.laterFiles.push(load));
     });
     jobs.push(loadQuestions(files));
     return Promise.all(jobs);
@@ -170,7 +254,7 @@
 
   // The settings of the compiled game (zorelle.js reads window.Module when it runs): it starts
   // once everything loadAll fetches is in.
-  function createModule(page, args, filesLoaded) {
+  function createModule(page, args, filesLoaded, compiled) {
     return {
       arguments: args,
       canvas: page.canvas,
@@ -190,6 +274,18 @@
         });
       }],
       postRun: [function() { page.started = true; }],
+      // The module compiled while it arrived.
+      instantiateWasm: function(imports, done) {
+        compiled.then(function(module) {
+          return WebAssembly.instantiate(module, imports);
+        }).then(function(instance) {
+          done(instance);
+        }).catch(function(e) {
+          console.error('zorelle: ' + e.message);
+          fail(FAILED_TO_LOAD);
+        });
+        return {};
+      },
     };
   }
 
@@ -198,11 +294,14 @@
   function listenToPointers(page) {
     var canvas = page.canvas;
     var active = null;
+    // Where the touch is now; the game may hear of it later (page.deliver).
     function send(what, e) {
       var r = canvas.getBoundingClientRect();
       var x = (e.clientX - r.left) * canvas.width / r.width;
       var y = (e.clientY - r.top) * canvas.height / r.height;
-      if (Module._zorelle_on_pointer) Module._zorelle_on_pointer(what, x, y);
+      page.deliver(function() {
+        if (Module._zorelle_on_pointer) Module._zorelle_on_pointer(what, x, y);
+      });
     }
     canvas.addEventListener('pointerdown', function(e) {
       e.preventDefault();
@@ -210,6 +309,7 @@
       active = e.pointerId;
       if (canvas.setPointerCapture) canvas.setPointerCapture(e.pointerId);
       canvas.focus({preventScroll: true});
+      page.audioContext();
       send(0, e);
     });
     canvas.addEventListener('pointermove', function(e) {
@@ -234,6 +334,7 @@
   function blockBrowserGestures(page) {
     ['touchstart', 'touchmove', 'touchend', 'touchcancel'].forEach(function(type) {
       document.addEventListener(type, function(e) {
+        if (type === 'touchstart') page.audioContext();
         if (type === 'touchend') page.unlockAudio();
         if (e.cancelable) e.preventDefault();
       }, {passive: false});
@@ -264,7 +365,9 @@
         if (!code) return;
         e.preventDefault();
         if (down) page.unlockAudio();
-        if (Module._zorelle_on_key) Module._zorelle_on_key(down ? 1 : 0, code);
+        page.deliver(function() {
+          if (Module._zorelle_on_key) Module._zorelle_on_key(down ? 1 : 0, code);
+        });
       };
     }
     document.addEventListener('keydown', onKey(true));
@@ -302,10 +405,12 @@
   }
 
   function start() {
+    var compiled = compileGame();
     var canvas = document.getElementById('screen');
     fit(canvas);
     var page = createPage(canvas);
-    window.Module = createModule(page, readArguments(), loadFileList(page));
+    if (TITLE_IMAGES) (hiRes(canvas) ? TITLE_IMAGES.hi : TITLE_IMAGES.lo).forEach(page.bitmap);
+    window.Module = createModule(page, readArguments(), loadFileList(page), compiled);
     listenToPointers(page);
     blockBrowserGestures(page);
     listenToKeys(page);
