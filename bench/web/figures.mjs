@@ -11,6 +11,7 @@ import {launch, phoneContext, waitReady} from './phone.mjs';
 import {startSiteServer} from './server.mjs';
 import {frame} from './steps/frame.mjs';
 import {idle} from './steps/idle.mjs';
+import {lighthouse} from './steps/lighthouse.mjs';
 import {memory} from './steps/memory.mjs';
 import {sizes} from './steps/sizes.mjs';
 import {startup} from './steps/startup.mjs';
@@ -106,8 +107,12 @@ try {
   };
   if (wanted(1)) results[1] = sizes(env);
   if (wanted(3)) {
-    say(`3. start-up, ${o.runs} cold loads a side`);
+    say(`3. start-up, ${o.runs} cold loads a side, then on a slow line`);
     results[3] = await attempt('start-up', () => startup(env));
+  }
+  if (wanted(7)) {
+    say('7. Lighthouse, three runs');
+    results[7] = await attempt('lighthouse', () => lighthouse(env));
   }
   if (wanted(5)) {
     say('5. heaviest frame');

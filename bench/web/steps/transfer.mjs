@@ -88,6 +88,8 @@ export async function transfer({browser, gameServer, plainServer, titleAddress})
     rows: [
       row('2. bytes until the title screen', game.toTitle, plain.toTitle, kb, '< 600 KB',
           game.toTitle < 600 * 1024),
+      row('2. the same against the title images', game.toTitle, plain.toTitle, kb,
+          '<= 1.5 x plain', game.toTitle <= 1.5 * plain.toTitle),
       row('2. bytes for the whole game', game.whole, plain.whole, kb, '< 3 MB',
           game.whole < 3 * 1024 * 1024),
     ],
