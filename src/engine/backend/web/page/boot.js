@@ -42,7 +42,8 @@
   // unit on, the @2x images.
   function hiRes(canvas) {
     var w = canvas.width, h = canvas.height, r = h / w;
-    var cw = r > 1.5 ? 800 : Math.ceil(1200 / r), ch = r < 1.5 ? 1200 : Math.ceil(800 * r);
+    var cw = r > 1.5 ? 800 : Math.min(900, Math.ceil(1200 / r));
+    var ch = r < 1.5 ? 1200 : Math.ceil(800 * r);
     return Math.min(w / cw, h / ch) >= 1.3;
   }
 
