@@ -1,8 +1,8 @@
 #include "dialogs/reward/reward.hpp"
 
-#include "game/build.hpp"
 #include "game/game.hpp"
 #include "game/screen_names.hpp"
+#include "game/two_button_dialog.hpp"
 
 namespace zorelle::reward {
 
@@ -13,21 +13,23 @@ constexpr engine::Color kBlack{0, 0, 0}, kGreen{0, 1, 0}, kDarkGreen{0.2, 0.5, 0
 void Reward::open(const AnswerButtons& answers) {
   if (dialog_) return;
   const double w = game_.w, h = game_.h;
-  auto group = game_.rt.stage.overlays().add<engine::Group>();
-  group->name = "reward";
-  dialog_ = group;
+  // Play and Cancel click on the touch-down and act on the release.
+  dialog_ = addTwoButtonDialog(game_, {.group = "reward",
+                                       .panelY = h / 2 + 40,
+                                       .panelW = w / 2 + 150,
+                                       .panelH = h - 120,
+                                       .panelColor = kBlack,
+                                       .message = kMessage,
+                                       .messageWidth = 550,
+                                       .messageColor = kGreen,
+                                       .first = {"play", "Play", h / 2 - 25, kDarkGreen,
+                                                 [this](engine::Phase p) { onPlay(p); }},
+                                       .second = {"cancel", "Cancel", h / 2 + 245, kRed,
+                                                  [this](engine::Phase p) { onCancel(p); }}});
   answers_ = answers;
-  addRoundedRect(*group, "panel", w / 2, h / 2 + 40, w / 2 + 150, h - 120, 25, kBlack);
   for (auto& a : answers_) {
     if (auto* b = a.get()) b->enabled = false;
   }
-  addTextBox(*group, "message", kMessage, w / 2, h / 3.5, 550, kMarkerFelt, 62, kGreen);
-  auto play = addButton(*group, "play", "template.png", w / 2 - 200, h / 2 - 25, 400, 120,
-                        [this](engine::Phase p) { buy(p); });
-  addText(*group, "playText", "Play", play->x, play->y, kMarkerFelt, 75, kDarkGreen);
-  auto cancelButton = addButton(*group, "cancel", "template.png", w / 2 - 200, h / 2 + 245, 400,
-                                120, [this](engine::Phase p) { cancel(p); });
-  addText(*group, "cancelText", "Cancel", cancelButton->x, cancelButton->y, kMarkerFelt, 75, kRed);
 }
 
 void Reward::close() {
@@ -39,17 +41,17 @@ void Reward::close() {
   answers_ = {};
 }
 
-void Reward::buy(engine::Phase p) {
+void Reward::onPlay(engine::Phase p) {
   if (p == engine::Phase::Began) game_.rt.audio.play(game_.click);
-  if (p == engine::Phase::Ended) player();
+  if (p == engine::Phase::Ended) restartFromTitle();
 }
 
-void Reward::cancel(engine::Phase p) {
+void Reward::onCancel(engine::Phase p) {
   if (p == engine::Phase::Began) game_.rt.audio.play(game_.click);
   if (p == engine::Phase::Ended) close();
 }
 
-void Reward::player() {
+void Reward::restartFromTitle() {
   close();
   game_.stock.refill();
   game_.director.goTo(screens::kTitle, Effect::None);

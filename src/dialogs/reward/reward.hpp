@@ -22,10 +22,11 @@ class Reward : public OutOfLifelines {
   static constexpr const char* kMessage = "You are down to Zero!  Start Again?...";
 
  private:
-  void buy(engine::Phase p);
-  void cancel(engine::Phase p);
-  /// Refills every lifeline and starts again from the title screen.
-  void player();
+  void onPlay(engine::Phase p);  // `buy` in the design
+  void onCancel(engine::Phase p);
+  /// Refills every lifeline and starts again from the title screen (`player` in the design).
+  void restartFromTitle();
+  /// Takes the dialog away and gives the answers back.
   void close();
 
   Game& game_;

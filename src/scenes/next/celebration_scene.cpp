@@ -24,40 +24,40 @@ void CelebrationScene::enter(engine::Group& view) {
   // Every visit builds the whole content anew.
   view.clear();
   const double w = game_.w, h = game_.h, cx = w / 2, cy = h / 2;
-  bg1 = addImage(view, "bg1", "env1.jpg", cx, cy, w, h);
-  d1 = addImage(view, "d1", "quillo5.jpg", cx, cy, w, h, 0.4);
+  addImage(view, "bg1", "env1.jpg", cx, cy, w, h);
+  addImage(view, "d1", "quillo5.jpg", cx, cy, w, h, 0.4);
   addRoundedRect(view, "panel", cx, cy, w - 100, h - 40, 25, kBlack, 0.5);
   game_.rt.scheduler.after(
-      kCheerDelay, [this] { play(); }, view.shared_from_this());
+      kCheerDelay, [this] { playCheer(); }, view.shared_from_this());
   stars_.setTimers(view);
   const auto& praise = kPraise[static_cast<std::size_t>(game_.rt.random.between(1, 32) - 1)];
-  text1 = addText(view, "text1", praise.text, cx, cy - 320, kChalkduster, praise.size, kYellow);
+  addText(view, "text1", praise.text, cx, cy - 320, kChalkduster, praise.size, kYellow);
   stars_.build(view);
   auto next = addButton(view, "answer1", "next1.png", -400, h - 300, 420, 130,
-                        [this](engine::Phase p) { answer1A(p); });
+                        [this](engine::Phase p) { onNext(p); });
   next->enabled = false;
-  answer1 = next;
-  game_.rt.scheduler.tween(next, {.x = w / 2, .time = kSlide}, [this] { groupie(); });
+  next_ = next;
+  game_.rt.scheduler.tween(next, {.x = w / 2, .time = kSlide}, [this] { enableNext(); });
 }
 
 void CelebrationScene::exit() {
   game_.rt.audio.stop(kCheerChannel);
 }
 
-void CelebrationScene::play() {
+void CelebrationScene::playCheer() {
   auto& audio = game_.rt.audio;
   audio.setVolume(kCheerChannel, kCheerVolume);
   audio.playOn(kCheerChannel, game_.cheers, kCheerLength);
   audio.fadeOut(kCheerChannel, kCheerLength);
 }
 
-void CelebrationScene::groupie() {
-  if (auto* b = answer1.get()) b->enabled = true;
+void CelebrationScene::enableNext() {
+  if (auto* b = next_.get()) b->enabled = true;
   stars_.cancelTimers();
 }
 
-void CelebrationScene::answer1A(engine::Phase p) {
-  auto* b = answer1.get();
+void CelebrationScene::onNext(engine::Phase p) {
+  auto* b = next_.get();
   if (!b) return;
   if (p == engine::Phase::Began) {
     game_.rt.audio.play(game_.click);

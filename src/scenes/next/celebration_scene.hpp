@@ -28,16 +28,16 @@ class CelebrationScene : public Scene {
   static bool advertAfter(int level);
 
  private:
-  void play();
-  void answer1A(engine::Phase p);
-  void groupie();
+  /// The cheer, on its own channel, faded out over its length.
+  void playCheer();
+  void onNext(engine::Phase p);  // `answer1A` in the design
+  /// The next button has slid in: it may be pressed now (`groupie` in the design).
+  void enableNext();
 
   Game& game_;
   StarAward stars_;
   FinalDialog finalDialog_;
-  engine::Ref<engine::Image> bg1, d1;
-  engine::Ref<engine::Text> text1;
-  engine::Ref<engine::ImageButton> answer1;
+  engine::Ref<engine::ImageButton> next_;  // named `answer1`, like the first answer
 };
 
 }  // namespace zorelle

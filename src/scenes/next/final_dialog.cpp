@@ -3,6 +3,7 @@
 #include "game/build.hpp"
 #include "game/game.hpp"
 #include "game/screen_names.hpp"
+#include "game/two_button_dialog.hpp"
 
 namespace zorelle {
 
@@ -11,34 +12,38 @@ constexpr engine::Color kBlack{0, 0, 0}, kGreen{0, 1, 0}, kDarkGreen{0.2, 0.5, 0
 }  // namespace
 
 void FinalDialog::open() {
-  if (reward_group) return;
+  if (dialog_) return;
   const double w = game_.w, h = game_.h;
-  auto g = game_.rt.stage.overlays().add<engine::Group>();
-  g->name = "reward_group";
-  reward_group = g;
-  addRoundedRect(*g, "panel", w / 2, h / 2, w / 1.1, h - 40, 25, kBlack);
-  addTextBox(*g, "message", kMessage, w / 2, h / 3.5, 650, kMarkerFelt, 62, kGreen);
   // Both buttons act at once on the touch-down and play no click.
-  auto yes = addButton(*g, "yes", "template.png", w / 2 - 200, h / 2 + 25, 400, 120,
-                       onPhases([this] { video_play(); }, {}));
-  addText(*g, "yesText", "Yes", yes->x, yes->y, kMarkerFelt, 75, kDarkGreen);
-  auto no = addButton(*g, "no", "template.png", w / 2 - 200, h / 2 + 300, 400, 120,
-                      onPhases([this] { video_cancel(); }, {}));
-  addText(*g, "noText", "No", no->x, no->y, kMarkerFelt, 75, kRed);
+  dialog_ = addTwoButtonDialog(
+      game_, {.group = "reward_group",
+              .panelY = h / 2,
+              .panelW = w / 1.1,
+              .panelH = h - 40,
+              .panelColor = kBlack,
+              .message = kMessage,
+              .messageWidth = 650,
+              .messageColor = kGreen,
+              .first = {"yes", "Yes", h / 2 + 25, kDarkGreen, onPhases([this] { onYes(); }, {})},
+              .second = {"no", "No", h / 2 + 300, kRed, onPhases([this] { onNo(); }, {})}});
 }
 
-void FinalDialog::video_play() {
-  if (auto* g = reward_group.get()) g->removeSelf();
+void FinalDialog::onYes() {
+  close();
   game_.rt.adverts.show();
-  restart();
+  restartAtQuestionOne();
 }
 
-void FinalDialog::video_cancel() {
-  if (auto* g = reward_group.get()) g->removeSelf();
-  restart();
+void FinalDialog::onNo() {
+  close();
+  restartAtQuestionOne();
 }
 
-void FinalDialog::restart() {
+void FinalDialog::close() {
+  if (auto* g = dialog_.get()) g->removeSelf();
+}
+
+void FinalDialog::restartAtQuestionOne() {
   game_.director.goTo(screens::question(1), Effect::Fade, 500);
 }
 

@@ -13,19 +13,21 @@ class FinalDialog {
   explicit FinalDialog(Game& game) : game_(game) {}
 
   void open();
-  bool isOpen() const { return static_cast<bool>(reward_group); }
+  bool isOpen() const { return static_cast<bool>(dialog_); }
 
   static constexpr const char* kMessage =
       "Thank you for playing. If you enjoyed my trivia game, please help me out by downloading a "
       "free game and play it 1 time.  It will buy me a cup of coffee.  :-)";
 
  private:
-  void video_play();
-  void video_cancel();
-  void restart();
+  void onYes();  // `video_play` in the design
+  void onNo();   // `video_cancel` in the design
+  void close();
+  /// Starts the quiz again at question 1, without the title screen.
+  void restartAtQuestionOne();
 
   Game& game_;
-  engine::Ref<engine::Group> reward_group;
+  engine::Ref<engine::Group> dialog_;  // `reward_group`
 };
 
 }  // namespace zorelle

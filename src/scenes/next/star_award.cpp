@@ -52,10 +52,10 @@ void StarAward::fly(int n) {
   const double spotX = game_.w / 2.0 + kSpotDx[n], spotY = game_.h / 2.0 + 120;
   game_.rt.scheduler.tween(
       star, {.x = spotX, .y = spotY, .time = kFlight, .easing = engine::Easing::InOutQuad},
-      [this, n] { enlarge(n); });
+      [this, n] { startFlash(n); });
 }
 
-void StarAward::enlarge(int n) {
+void StarAward::startFlash(int n) {
   auto* star = active_[n].get();
   auto flash = flash_[n].lock();
   if (!star || !flash) return;
@@ -65,11 +65,11 @@ void StarAward::enlarge(int n) {
   flash->y = star->y;
   flash->toFront();
   game_.rt.scheduler.after(
-      kFlash, [this, n] { delarge(n); }, flash);
+      kFlash, [this, n] { endFlash(n); }, flash);
   burst(n);
 }
 
-void StarAward::delarge(int n) {
+void StarAward::endFlash(int n) {
   if (auto* f = flash_[n].get()) f->visible = false;
 }
 
@@ -84,14 +84,14 @@ void StarAward::burst(int n) {
     auto ball = addImage(*view_, "ball" + std::to_string(n + 1) + row.suffix, "Star-Active.png", x,
                          y, kSparkle, kSparkle);
     std::function<void()> done;
-    if (i == kBurstEndRow) done = [this, n] { ballDestroy(n); };
+    if (i == kBurstEndRow) done = [this, n] { clearSparkles(n); };
     game_.rt.scheduler.tween(
         ball, {.x = x + row.dx, .y = y + row.dy, .alpha = 0.0, .time = row.time}, std::move(done));
     balls.push_back(ball);
   }
 }
 
-void StarAward::ballDestroy(int n) {
+void StarAward::clearSparkles(int n) {
   for (auto& b : sparkles_[n]) {
     if (auto* ball = b.get()) ball->removeSelf();
   }

@@ -25,10 +25,11 @@ class StarAward {
 
  private:
   void fly(int n);
-  void enlarge(int n);  // enlarge1 .. enlarge3
-  void delarge(int n);  // delarge1 .. delarge3
+  /// A star has landed: its big mirrored copy flashes over it (`enlarge1` .. `enlarge3`).
+  void startFlash(int n);
+  void endFlash(int n);  // `delarge1` .. `delarge3`
   void burst(int n);
-  void ballDestroy(int n);  // ball1Destroy .. ball3Destroy
+  void clearSparkles(int n);  // `ball1Destroy` .. `ball3Destroy`
 
   Game& game_;
   engine::Group* view_ = nullptr;

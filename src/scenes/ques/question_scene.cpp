@@ -39,14 +39,14 @@ void QuestionScene::enter(engine::Group& view) {
     const std::string name = "answer" + std::to_string(k + 1);
     const double top = h - kAnswerTops[k];
     view_.answer[k] = addButton(view, name, "template.png", w / 2 - 350, top, 700, 100,
-                                [this, k](engine::Phase p) { answerA(k + 1, p); });
+                                [this, k](engine::Phase p) { onAnswer(k + 1, p); });
     view_.answerText[k] = addText(view, name + "Text", entry_.answerTexts[k], w / 2, top + 50,
                                   kMarkerFelt, entry_.answerSizes[k], kRed);
   }
   lifelines_.build(view);
 }
 
-void QuestionScene::answerA(int k, engine::Phase p) {
+void QuestionScene::onAnswer(int k, engine::Phase p) {
   auto* button = view_.answer[k - 1].get();
   if (!button) return;
   const bool right = k == entry_.rightAnswer;
@@ -57,12 +57,12 @@ void QuestionScene::answerA(int k, engine::Phase p) {
     if (right) {
       game_.director.goTo(screens::kCelebration, Effect::None);
     } else {
-      youLose();
+      showWrongAnswer();
     }
   }
 }
 
-void QuestionScene::youLose() {
+void QuestionScene::showWrongAnswer() {
   auto& view = *view_.group;
   const double w = game_.w, h = game_.h;
   // A repeated wrong answer reuses the overlay already shown, so one lifeline always clears it.

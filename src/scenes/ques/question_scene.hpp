@@ -37,8 +37,9 @@ class QuestionScene : public Scene {
   const QuestionView& view() const { return view_; }
 
  private:
-  void answerA(int k, engine::Phase p);  // answer1A .. answer4A
-  void youLose();
+  void onAnswer(int k, engine::Phase p);  // `answer1A` .. `answer4A` in the design
+  /// Covers the screen with the wrong-answer overlay and locks the answers (`youLose`).
+  void showWrongAnswer();
 
   Game& game_;
   const QuestionEntry& entry_;

@@ -22,12 +22,12 @@ std::string inviteText(const std::string& storeLink) {
 void addShareButtons(Game& game, engine::Group& view) {
   const double w = game.w, h = game.h;
   auto click = [&game] { game.rt.audio.play(game.click); };
-  auto onTouchE =
+  auto sendMail =
       onPhases(click, [&game] { game.rt.composer.mail(inviteMail(game.settings.storeLink)); });
-  auto onTouchText =
+  auto sendText =
       onPhases(click, [&game] { game.rt.composer.sms(inviteText(game.settings.storeLink)); });
-  addButton(view, "email", "email.png", w - 120, h - 305, 70, 70, onTouchE);
-  addButton(view, "text", "text.png", w - 120, h - 165, 70, 70, onTouchText);
+  addButton(view, "email", "email.png", w - 120, h - 305, 70, 70, sendMail);
+  addButton(view, "text", "text.png", w - 120, h - 165, 70, 70, sendText);
 }
 
 }  // namespace zorelle

@@ -12,21 +12,21 @@ void TitleScene::create(engine::Group& view) {
   game_.director.discard(screens::kCelebration);
   discardQuestionScreens(game_.director);
   const double w = game_.w, h = game_.h;
-  bg = addImage(view, "bg", "startPage.png", w / 2, h / 2, w, h, 0.8);
-  bgTitle = addImage(view, "bgTitle", "title.png", w / 2, h / 2, w, h);
+  addImage(view, "bg", "startPage.png", w / 2, h / 2, w, h, 0.8);
+  addImage(view, "bgTitle", "title.png", w / 2, h / 2, w, h);
 }
 
 void TitleScene::enter(engine::Group& view) {
   const double w = game_.w, h = game_.h;
-  start = addButton(view, "start", "start.png", w / 2 - 200, h - 257, 400, 120,
-                    [this](engine::Phase p) { startA(p); });
+  start_ = addButton(view, "start", "start.png", w / 2 - 200, h - 257, 400, 120,
+                     [this](engine::Phase p) { onStart(p); });
   addShareButtons(game_, view);
 }
 
-void TitleScene::startA(engine::Phase p) {
+void TitleScene::onStart(engine::Phase p) {
   if (p == engine::Phase::Began) {
     game_.rt.audio.play(game_.click);
-    if (auto* b = start.get()) b->scale(1.2, 1.2);
+    if (auto* b = start_.get()) b->scale(1.2, 1.2);
   } else if (p == engine::Phase::Ended) {
     game_.director.goTo(screens::question(kFirstQuestion), Effect::Fade, 200);
   }

@@ -18,11 +18,10 @@ class TitleScene : public Scene {
   static constexpr int kFirstQuestion = 1;
 
  private:
-  void startA(engine::Phase p);
+  void onStart(engine::Phase p);  // `startA` in the design
 
   Game& game_;
-  engine::Ref<engine::Image> bg, bgTitle;
-  engine::Ref<engine::ImageButton> start;
+  engine::Ref<engine::ImageButton> start_;
 };
 
 }  // namespace zorelle

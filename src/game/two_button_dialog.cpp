@@ -1,0 +1,31 @@
+#include "game/two_button_dialog.hpp"
+
+#include <string>
+
+#include "game/build.hpp"
+#include "game/game.hpp"
+
+namespace zorelle {
+
+namespace {
+constexpr double kButtonW = 400, kButtonH = 120, kCornerRadius = 25;
+constexpr double kMessageSize = 62, kWordSize = 75;
+}  // namespace
+
+std::shared_ptr<engine::Group> addTwoButtonDialog(Game& game, const TwoButtonDialog& d) {
+  const double w = game.w, h = game.h;
+  auto group = game.rt.stage.overlays().add<engine::Group>();
+  group->name = d.group;
+  addRoundedRect(*group, "panel", w / 2, d.panelY, d.panelW, d.panelH, kCornerRadius, d.panelColor);
+  addTextBox(*group, "message", d.message, w / 2, h / 3.5, d.messageWidth, kMarkerFelt,
+             kMessageSize, d.messageColor);
+  for (const auto* c : {&d.first, &d.second}) {
+    auto button = addButton(*group, c->name, "template.png", w / 2 - kButtonW / 2, c->top, kButtonW,
+                            kButtonH, c->handler);
+    addText(*group, std::string(c->name) + "Text", c->word, button->x, button->y, kMarkerFelt,
+            kWordSize, c->color);
+  }
+  return group;
+}
+
+}  // namespace zorelle
