@@ -7,7 +7,7 @@
 namespace zorelle {
 
 /// The command line: zorelle [--size WxH] [--data-dir DIR] [--headless] [--script FILE]
-/// [--seed N] [--trace] [--assets DIR]
+/// [--seed N] [--trace] [--assets DIR] [--quit-after-frames N]
 struct Options {
   int width = 0, height = 0;  ///< 0: the default for the mode
   std::string dataDir;

@@ -24,7 +24,7 @@ struct Platform {
   TextMetrics& metrics;
   AudioDevice* audio = nullptr;    ///< none: silent
   UrlOpener* urls = nullptr;       ///< none: URLs are only traced
-  std::string name = "linux";      ///< "android" on Android
+  std::string name = "linux";      ///< "linux", "web", or "android" in an Android browser
   BoxMedium* boxes = nullptr;      ///< none: files in the data folder
   MailComposer* mailer = nullptr;  ///< none: mail opens through a mailto: URL
   AssetProbe assetProbe;           ///< none: asset files on disk

@@ -32,7 +32,8 @@ std::shared_ptr<engine::TextBox> addTextBox(engine::Group& g, const std::string&
                                             double width, const char* font, double size,
                                             engine::Color color);
 
-/// Runs fn on a touch-down and then on the release over the button; other phases do nothing.
+/// A handler that runs down on a touch-down and release on a release over the button (either
+/// may be empty); moves and cancelled touches do nothing.
 engine::ImageButton::Handler onPhases(std::function<void()> down, std::function<void()> release);
 
 }  // namespace zorelle

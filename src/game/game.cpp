@@ -51,7 +51,8 @@ void Game::takeShape() {
 }
 
 void Game::start() {
-  // There is no status bar to hide on a desktop window; the content area is already fixed.
+  // No status bar to hide: each backend gives the game its whole screen, and the content area
+  // is already fixed.
   stock.load();
   sound.load();
   click = rt.audio.load("click", rt.assets.resolve("click.mp3").string());

@@ -16,7 +16,8 @@ struct SoundId {
   explicit operator bool() const { return index >= 0; }
 };
 
-/// What actually makes noise: SDL_mixer in a window, nothing in headless mode.
+/// What actually makes noise: SDL_mixer in a window, Web Audio in a browser, nothing in
+/// headless mode.
 class AudioDevice {
  public:
   virtual ~AudioDevice() = default;

@@ -10,7 +10,9 @@ engine::MailMessage inviteMail(const std::string& storeLink) {
   m.to = {""};
   m.subject = "You think you know Zorelle?";
   m.body = "Are you a Zorelle fan?, iTunes- " + storeLink;
-  // The game never writes this file; the composer is asked for it all the same.
+  // A picture of the screen as it is when the mail goes out: the mail program writes it under
+  // this name into the game's own documents folder before attaching it. A mailto: link carries
+  // no attachment.
   m.attachments = {{"Screenshot.png", "documents", "image"}};
   return m;
 }
