@@ -41,27 +41,32 @@ void BoxStore::report(const std::string& key, const std::string& line) {
 
 std::shared_ptr<Box> BoxStore::open(const std::string& name, std::string what) {
   auto box = std::shared_ptr<Box>(new Box(*this, name, std::move(what)));
-  const auto read = medium_.read(name);
+  fill(*box);
+  return box;
+}
+
+void BoxStore::fill(Box& box) {
+  box.values_.clear();
+  const auto read = medium_.read(box.name_);
   if (!read.error.empty()) {
     // Unreadable is not absent: what is there may be the player's, so it is never replaced.
-    box->keepStored_ = true;
+    box.keepStored_ = true;
     if (usable_) {
-      report("read " + name, "storage: " + read.error + "; the file is left as it is and " +
-                                 box->what_ + " is kept for this run only");
+      report("read " + box.name_, "storage: " + read.error + "; the file is left as it is and " +
+                                      box.what_ + " is kept for this run only");
     }
-    return box;
+    return;
   }
   const auto& text = read.text;
-  if (!text) return box;
+  if (!text) return;
   // Anything but a JSON object of whole numbers is not a box of ours: treat it as empty.
   const auto j = nlohmann::json::parse(*text, nullptr, false);
-  if (!j.is_object()) return box;
+  if (!j.is_object()) return;
   for (const auto& [key, value] : j.items()) {
     // Unsigned values above the signed range would wrap round; they are not ours either.
     if (value.is_number_unsigned() && value.get<std::uint64_t>() > INT64_MAX) continue;
-    if (value.is_number_integer()) box->values_[key] = value.get<std::int64_t>();
+    if (value.is_number_integer()) box.values_[key] = value.get<std::int64_t>();
   }
-  return box;
 }
 
 Box::Box(BoxStore& store, std::string name, std::string what)
@@ -75,6 +80,18 @@ std::optional<std::int64_t> Box::get(const std::string& key) const {
 
 void Box::set(const std::string& key, std::int64_t value) {
   values_[key] = value;
+}
+
+void Box::reload() {
+  if (!keepStored_) store_.fill(*this);
+}
+
+bool Box::update(const std::function<bool(Box&)>& change) {
+  // Held from the read to the rename: another game on the same boxes waits for it, so neither
+  // saves over a change it has not seen.
+  const auto hold = store_.medium_.hold();
+  reload();
+  return !change(*this) || save();
 }
 
 bool Box::save() {

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -38,6 +39,16 @@ class BoxMedium {
   /// Replaces the text under name in one step; false, saying why, if that failed.
   virtual bool write(const std::string& name, const std::string& text, std::string& why) = 0;
 
+  /// Keeps every other game on this medium from reading or writing boxes through hold() while
+  /// it lives.
+  class Hold {
+   public:
+    virtual ~Hold() = default;
+  };
+  /// Holds the medium for a read, change and write; none where one call cannot be cut in two
+  /// by another game (a browser's storage runs each tab's call whole).
+  virtual std::unique_ptr<Hold> hold() { return nullptr; }
+
   /// Texts larger than this are not boxes of ours and read as empty.
   static constexpr std::uintmax_t kMaxSize = 4096;
 
@@ -64,6 +75,12 @@ class Box {
   /// Stores the box; false if that failed or the box could not be read at open (the values
   /// stay in memory all the same).
   bool save();
+  /// Reads what is stored now (another game may have saved since), lets change alter it, and
+  /// stores it unless change returns false, all under the medium's hold. A box left alone
+  /// keeps its values in memory. False if a store was wanted and failed.
+  bool update(const std::function<bool(Box&)>& change);
+  /// Reads what is stored now, in place of the values in memory (not for a box left alone).
+  void reload();
 
  private:
   friend class BoxStore;
@@ -95,6 +112,8 @@ class BoxStore {
   friend class Box;
   BoxStore(std::unique_ptr<BoxMedium> owned, Console& console);
   void checkReady();
+  /// Sets box's values from what its medium holds.
+  void fill(Box& box);
   /// One storage line for each box and kind of trouble, however often it happens.
   void report(const std::string& key, const std::string& line);
   std::unique_ptr<BoxMedium> owned_;

@@ -1,5 +1,10 @@
 #include "engine/storage/file_boxes.hpp"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <chrono>
 
 #include "engine/core/small_file.hpp"
@@ -61,6 +66,35 @@ BoxRead FileBoxes::read(const std::string& name) {
       break;
   }
   return std::nullopt;
+}
+
+namespace {
+
+class FolderLock : public BoxMedium::Hold {
+ public:
+  explicit FolderLock(int fd) : fd_(fd) {}
+  FolderLock(const FolderLock&) = delete;
+  FolderLock& operator=(const FolderLock&) = delete;
+  ~FolderLock() override { ::close(fd_); }
+
+ private:
+  int fd_;
+};
+
+}  // namespace
+
+std::unique_ptr<BoxMedium::Hold> FileBoxes::hold() {
+  const int fd = ::open(dir_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return nullptr;
+  auto lock = std::make_unique<FolderLock>(fd);
+  // A save takes milliseconds; a lock kept for seconds is someone else's mischief, and the
+  // game must not freeze for it.
+  for (int attempt = 0; attempt < kHoldAttempts; ++attempt) {
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0) return lock;
+    if (errno != EWOULDBLOCK && errno != EINTR) break;
+    ::usleep(kHoldPauseMicros);
+  }
+  return nullptr;
 }
 
 bool FileBoxes::write(const std::string& name, const std::string& text, std::string& why) {

@@ -22,6 +22,8 @@ const std::array<Lifelines::Row, kLifelineKinds.size()> Lifelines::kRows{{
 void Lifelines::build(engine::Group& view) {
   const double w = game_.w, h = game_.h;
   used_ = false;
+  // Another game on the same boxes may have spent since the last question.
+  game_.stock.refresh();
   for (const auto& row : kRows) {
     auto& s = shown_[static_cast<std::size_t>(row.id)];
     s.countOnEntry = game_.stock.count(row.id);
@@ -48,20 +50,20 @@ void Lifelines::press(const Row& row, engine::Phase p) {
   // A press while the out-of-lifelines dialog is open does nothing at all.
   if (p != engine::Phase::Began || game_.outOfLifelines->isOpen()) return;
   game_.rt.audio.play(game_.click);
-  if (game_.stock.count(row.id) <= 0) {
+  // The box decides, not the count shown: another game may have spent the last one.
+  if (!game_.stock.spend(row.id)) {
     // Nothing is spent and the button stays: every press opens the dialog.
     game_.rt.console.line("buy now");
     game_.outOfLifelines->open(view_.answer);
     return;
   }
   used_ = true;
-  game_.stock.spend(row.id);
   (this->*row.use)();
   // A skip has asked for the celebration by now; the screen stays valid until this handler
   // returns, so these updates are made all the same, though the player never sees them.
   auto& s = shown_[static_cast<std::size_t>(row.id)];
   if (auto* b = s.button.get()) b->removeSelf();
-  if (auto* t = s.countLabel.get()) t->text = std::to_string(s.countOnEntry - 1);
+  if (auto* t = s.countLabel.get()) t->text = std::to_string(game_.stock.count(row.id));
   if (row.liftsWrongAnswer && view_.answeredWrong) clearOverlay();
 }
 
