@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# CI: builds the Debian package, validates its desktop entry and AppStream metadata, installs it,
+# CI: builds the Debian package with the distribution's hardening flags, checks it with lintian
+# and hardening-check, validates its desktop entry and AppStream metadata, installs it,
 # plays a short headless script with the installed program from a folder outside the source tree,
 # and removes the package again. Run as root (or with sudo) on a machine that may install it.
 #
@@ -10,10 +11,18 @@ src=$PWD
 build=${1:-build-package}
 sudo=""
 [ "$(id -u)" -ne 0 ] && sudo="sudo"
-tools/install-deps.sh desktop-file-utils appstream dpkg-dev file groff-base
+tools/install-deps.sh desktop-file-utils appstream dpkg-dev file groff-base lintian devscripts
 fail() { echo "package_check: $*" >&2; exit 1; }
 
-# The package: a release build whose program knows nothing of this source tree.
+# The package: a release build whose program knows nothing of this source tree, compiled and
+# linked with the flags a Debian package build gets (fortify, stack protector, relro, bind-now),
+# and control-flow protection.
+export DEB_BUILD_MAINT_OPTIONS=hardening=+all
+cppflags=$(dpkg-buildflags --get CPPFLAGS)
+export CFLAGS="$(dpkg-buildflags --get CFLAGS) $cppflags -fcf-protection"
+export CXXFLAGS="$(dpkg-buildflags --get CXXFLAGS) $cppflags -fcf-protection"
+export LDFLAGS="$(dpkg-buildflags --get LDFLAGS)"
+rm -f "$build/CMakeCache.txt"  # the flags are read when the cache is made
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr \
   -DZORELLE_TESTS=OFF -DZORELLE_BENCH=OFF -DZORELLE_SOURCE_ASSETS=OFF >/dev/null
 cmake --build "$build" -j"$(nproc)" --target zorelle manpage >/dev/null
@@ -23,6 +32,12 @@ version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
 deb=$(cd "$build" && pwd)/zorelle_${version}_$(dpkg --print-architecture).deb
 [ -f "$deb" ] || fail "no $deb"
 echo "package_check: $(basename "$deb"), depends: $(dpkg-deb -f "$deb" Depends)"
+
+# As a distribution judges it: any lintian error or warning fails, but for what
+# packaging/lintian-overrides explains. Bookworm's C library start files carry no control-flow
+# marks, so no program linked here can show them: hardening-check leaves that line out.
+findings=$(lintian --fail-on error,warning --tag-display-limit 0 "$deb" 2>&1) ||
+  fail "lintian: $findings"
 
 work=$(mktemp -d)
 installed=""
@@ -35,8 +50,9 @@ trap cleanup EXIT
 # What it holds, checked as it will be installed.
 dpkg-deb -x "$deb" "$work/root"
 root=$work/root/usr
-for f in bin/zorelle share/zorelle/assets/questions.json share/applications/zorelle.desktop \
-  share/man/man6/zorelle.6.gz share/icons/hicolor/scalable/apps/zorelle.svg; do
+for f in games/zorelle share/zorelle/assets/questions.json share/applications/zorelle.desktop \
+  share/man/man6/zorelle.6.gz share/icons/hicolor/scalable/apps/zorelle.svg \
+  share/doc/zorelle/copyright share/doc/zorelle/changelog.gz; do
   [ -f "$root/$f" ] || fail "the package lacks /usr/$f"
 done
 for size in 48 64 128 256 512; do
@@ -44,6 +60,9 @@ for size in 48 64 128 256 512; do
   file -b "$icon" | grep -q "PNG image data, $size x $size," || fail "no ${size}x$size icon"
 done
 dpkg-deb -f "$deb" Depends | grep -q "libsdl2-2.0-0" || fail "Depends does not name SDL2"
+hardening-check --nocfprotection "$root/games/zorelle" || fail "hardening-check"
+grep -q '^Exec=/usr/games/zorelle$' "$root/share/applications/zorelle.desktop" ||
+  fail "the desktop entry does not start /usr/games/zorelle"
 desktop-file-validate "$root/share/applications/zorelle.desktop"
 metainfo=("$root"/share/metainfo/*.metainfo.xml)
 [ ${#metainfo[@]} -eq 1 ] && [ -f "${metainfo[0]}" ] || fail "not one metainfo file"
@@ -59,7 +78,7 @@ installed=yes
 cd "$work"
 printf 'tap 400 1226\nwait 600\nstate\nshot question.png\n' >script.txt
 out=$(env -u ZORELLE_ASSETS SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy \
-  /usr/bin/zorelle --headless --data-dir "$work/data" --script script.txt 2>&1) ||
+  /usr/games/zorelle --headless --data-dir "$work/data" --script script.txt 2>&1) ||
   fail "the installed zorelle failed: $out"
 grep -q '^state: {"scene":"ques1"' <<<"$out" || fail "no first question: $out"
 file -b question.png | grep -q "PNG image data, 750 x 1334," || fail "no screenshot"
@@ -68,7 +87,7 @@ cd "$src"
 
 $sudo apt-get remove -y -qq zorelle >/dev/null
 installed=""
-for f in /usr/bin/zorelle /usr/share/zorelle /usr/share/applications/zorelle.desktop; do
+for f in /usr/games/zorelle /usr/share/zorelle /usr/share/applications/zorelle.desktop; do
   [ ! -e "$f" ] || fail "$f is left after removing the package"
 done
 echo "package_check: built, validated, installed, played and removed"

@@ -9,6 +9,7 @@
 #include "app/desktop/headless_game.hpp"
 #include "app/desktop/screen_picture.hpp"
 #include "app/desktop/script.hpp"
+#include "app/desktop/window_icon.hpp"
 #include "app/options.hpp"
 #include "app/session.hpp"
 #include "engine/backend/sdl/desktop_mailer.hpp"
@@ -112,6 +113,7 @@ int runWindow(const Options& o) {
               << "); run with --headless to play scripts without one\n";
     return 1;
   }
+  window->setIcon(kWindowIcon, sizeof kWindowIcon);
   engine::sdl::MixerDevice mixer;
   const char* path = std::getenv("PATH");
   engine::sdl::SystemUrlOpener urls(path ? path : "", std::cerr);

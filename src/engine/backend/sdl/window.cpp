@@ -1,5 +1,7 @@
 #include "engine/backend/sdl/window.hpp"
 
+#include <SDL_image.h>
+
 #include <algorithm>
 
 namespace engine::sdl {
@@ -90,6 +92,14 @@ void Window::notePlace() {
     p.y -= top;
   }
   if (p.w > 0 && p.h > 0) place_ = p;
+}
+
+bool Window::setIcon(const unsigned char* bytes, std::size_t size) {
+  if (!window_) return false;
+  SurfacePtr icon(IMG_Load_RW(SDL_RWFromConstMem(bytes, static_cast<int>(size)), 1));
+  if (!icon) return false;
+  SDL_SetWindowIcon(window_.get(), icon.get());
+  return true;
 }
 
 void Window::outputSize(int& w, int& h) const {

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -40,6 +41,9 @@ class Window {
   /// The window's place when last shown as a plain window (not fullscreen, minimised or
   /// maximised), to remember for the next run.
   Place place() const { return place_; }
+  /// Sets the picture the desktop shows for the window (its title bar, the task switcher)
+  /// from the bytes of an image file; false if they do not decode.
+  bool setIcon(const unsigned char* bytes, std::size_t size);
 
   /// Frames presented so far.
   std::uint64_t frames() const { return frames_; }
