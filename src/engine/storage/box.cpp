@@ -32,7 +32,8 @@ void BoxStore::checkReady() {
   if (medium_.ready(why)) return;
   // One line covers every box: each read and save that follows fails for the same reason.
   usable_ = false;
-  report("ready", "storage: " + why + "; the counts and settings are kept for this run only");
+  report("ready",
+         "storage: " + why + "; the counts and settings are kept for " + medium_.span() + " only");
 }
 
 void BoxStore::report(const std::string& key, const std::string& line) {
@@ -52,8 +53,8 @@ void BoxStore::fill(Box& box) {
     // Unreadable is not absent: what is there may be the player's, so it is never replaced.
     box.keepStored_ = true;
     if (usable_) {
-      report("read " + box.name_, "storage: " + read.error + "; the file is left as it is and " +
-                                      box.what_ + " is kept for this run only");
+      report("read " + box.name_, "storage: " + read.error + "; " + medium_.leftAlone() + " and " +
+                                      box.what_ + " is kept for " + medium_.span() + " only");
     }
     return;
   }
@@ -108,7 +109,8 @@ bool Box::save() {
   }
   // A box left alone was named when it was opened, and a medium that was never usable at start.
   if (!stored && !keepStored_ && store_.usable_) {
-    store_.report("save " + name_, "storage: " + why + "; " + what_ + " is kept for this run only");
+    store_.report("save " + name_, "storage: " + why + "; " + what_ + " is kept for " +
+                                       store_.medium_.span() + " only");
   }
   return stored;
 }

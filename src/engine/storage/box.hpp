@@ -52,6 +52,11 @@ class BoxMedium {
   /// Texts larger than this are not boxes of ours and read as empty.
   static constexpr std::uintmax_t kMaxSize = 4096;
 
+  /// How the storage lines name the time values are kept for when they cannot be stored.
+  virtual std::string span() const { return "this run"; }
+  /// How the storage lines say that a box that cannot be read is not replaced.
+  virtual std::string leftAlone() const { return "the file is left as it is"; }
+
   /// True the first time a trouble is named for this medium, false ever after: every store on
   /// the same medium says each thing once.
   bool firstReport(const std::string& key) { return reported_.insert(key).second; }

@@ -116,4 +116,47 @@ export default [
       }
     },
   },
+  {
+    name: 'two tabs of one profile spend from one stock, never the same lifeline twice',
+    async run(t) {
+      const context = await t.phone();
+      const a = await t.game({context});
+      await a.page.evaluate(() => localStorage.setItem('zorelle-trivia/hints', '{"hints":1}'));
+      await a.reload();
+      const b = await t.game({context});
+      await a.start();
+      await b.start();
+      await a.press('REMOVE', ['trace: sound click', 'trace: store removes removes 4']);
+      // Tab B still shows 5 removes; the box holds 4.
+      await b.press('REMOVE', ['trace: sound click', 'trace: store removes removes 3']);
+      await a.press('HINT', ['trace: sound click', 'trace: store hints hints 0']);
+      // Tab A spent the last hint: in tab B it is spent out too.
+      await b.press('HINT', ['trace: sound click', 'buy now']);
+      const stored = await a.boxes();
+      assert.equal(stored.removes, '{"removes":3}\n');
+      assert.equal(stored.hints, '{"hints":0}\n');
+    },
+  },
+  {
+    name: 'storage the browser refuses is one line in the web\'s words, and the game plays on',
+    async run(t) {
+      const context = await t.phone();
+      await context.addInitScript(() => {
+        Object.defineProperty(window, 'localStorage', {
+          get() {
+            throw new DOMException('The operation is insecure.', 'SecurityError');
+          },
+        });
+      });
+      const g = await t.game({context});
+      await g.start();
+      await g.press('REMOVE', ['trace: sound click', 'trace: store-failed removes removes 4']);
+      const refused = t.errors.filter((e) => e.includes('storage'));
+      assert.deepEqual(refused, [
+        'console error: storage: the browser refuses local storage (SecurityError); the counts ' +
+        'and settings are kept for this visit only'
+      ]);
+      t.errors = t.errors.filter((e) => !refused.includes(e));
+    },
+  },
 ];

@@ -34,7 +34,7 @@ void zorelle_sound_halt(int channel);
 void zorelle_sound_pause(int paused);
 
 // localStorage.
-int zorelle_storage_ready();
+char* zorelle_storage_ready();  ///< null, or why local storage cannot be used (malloc'd)
 /// The text under key (malloc'd), or null: absent, or unreadable with *why set (malloc'd).
 char* zorelle_storage_read(const char* key, char** why);
 char* zorelle_storage_write(const char* key, const char* text);  ///< null, or why not (malloc'd)

@@ -12,8 +12,9 @@ using JsString = std::unique_ptr<char, decltype(&std::free)>;
 }
 
 bool LocalBoxes::ready(std::string& why) {
-  if (zorelle_storage_ready()) return true;
-  why = "the browser's local storage cannot be used";
+  JsString error(zorelle_storage_ready(), &std::free);
+  if (!error) return true;
+  why = std::string("the browser refuses local storage (") + error.get() + ")";
   return false;
 }
 

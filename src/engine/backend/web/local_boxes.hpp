@@ -4,12 +4,15 @@
 namespace engine::web {
 
 /// Boxes in the browser's localStorage, one key a box ("zorelle-trivia/skips"), holding the
-/// same JSON text as the desktop's files. A write replaces the value in one step.
+/// same JSON text as the desktop's files. A write replaces the value in one step; each read
+/// sees what another tab of the same site has written, so no hold is needed.
 class LocalBoxes : public BoxMedium {
  public:
   bool ready(std::string& why) override;
   BoxRead read(const std::string& name) override;
   bool write(const std::string& name, const std::string& text, std::string& why) override;
+  std::string span() const override { return "this visit"; }
+  std::string leftAlone() const override { return "what it holds is left as it is"; }
 
   static std::string keyOf(const std::string& name) { return "zorelle-trivia/" + name; }
 };

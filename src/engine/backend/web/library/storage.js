@@ -1,11 +1,15 @@
 // The game's boxes in localStorage.
 
 mergeInto(LibraryManager.library, {
+  // Some browsers refuse storage only when it is used (private modes, blocked site data): a read
+  // tells at start, so that the game says so once instead of at every box.
+  zorelle_storage_ready__deps: ['$stringToNewUTF8'],
   zorelle_storage_ready: function() {
     try {
-      return window.localStorage ? 1 : 0;
-    } catch (e) {
+      window.localStorage.getItem('zorelle-trivia/skips');
       return 0;
+    } catch (e) {
+      return stringToNewUTF8(String(e && e.name || e));
     }
   },
 
