@@ -37,7 +37,9 @@ Session::Session(const SessionOptions& o, engine::FontFiles& fonts)
                                                                    .name = o.platform,
                                                                    .boxes = o.boxes,
                                                                    .mailer = o.mailer,
-                                                                   .assetProbe = o.assetProbe});
+                                                                   .assetProbe = o.assetProbe,
+                                                                   .access = o.access,
+                                                                   .prefs = o.prefs});
   // Images and sounds the game can do without for a run: named once here, then played around.
   std::vector<std::string> names(std::begin(kImageFiles), std::end(kImageFiles));
   names.insert(names.end(), std::begin(kSoundFiles), std::end(kSoundFiles));

@@ -34,6 +34,8 @@ struct SessionOptions {
   std::string platform = "linux";          ///< "android" picks the Android advert id
   engine::MailComposer* mailer = nullptr;  ///< none: mail opens through a mailto: URL
   engine::AssetProbe assetProbe;           ///< none: asset files on disk, judged from their bytes
+  engine::AccessPresenter* access = nullptr;  ///< none: the access tree and messages go nowhere
+  engine::AccessPrefs prefs;                  ///< high contrast, reduced motion
   /// Sees every console line (game lines and traces), printed or not.
   std::function<void(std::string_view)> listener;
   Settings settings;

@@ -13,7 +13,9 @@ Runtime::Runtime(const RuntimeOptions& o, Platform p)
       composer(console, p.urls, p.mailer),
       adverts(console),
       random(o.seed),
-      assets(o.assetDir, o.hiRes, p.assetProbe) {
+      assets(o.assetDir, o.hiRes, p.assetProbe),
+      announcer(console, p.access),
+      access(stage, p.access) {
   console.setTracing(o.trace);
 }
 

@@ -5,6 +5,8 @@
 #include <iosfwd>
 #include <string>
 
+#include "engine/access/access.hpp"
+#include "engine/access/announcer.hpp"
 #include "engine/ads/adverts.hpp"
 #include "engine/audio/audio.hpp"
 #include "engine/core/assets.hpp"
@@ -22,12 +24,14 @@ namespace engine {
 /// What a backend supplies to the engine core.
 struct Platform {
   TextMetrics& metrics;
-  AudioDevice* audio = nullptr;    ///< none: silent
-  UrlOpener* urls = nullptr;       ///< none: URLs are only traced
-  std::string name = "linux";      ///< "linux", "web", or "android" in an Android browser
-  BoxMedium* boxes = nullptr;      ///< none: files in the data folder
-  MailComposer* mailer = nullptr;  ///< none: mail opens through a mailto: URL
-  AssetProbe assetProbe;           ///< none: asset files on disk
+  AudioDevice* audio = nullptr;       ///< none: silent
+  UrlOpener* urls = nullptr;          ///< none: URLs are only traced
+  std::string name = "linux";         ///< "linux", "web", or "android" in an Android browser
+  BoxMedium* boxes = nullptr;         ///< none: files in the data folder
+  MailComposer* mailer = nullptr;     ///< none: mail opens through a mailto: URL
+  AssetProbe assetProbe;              ///< none: asset files on disk
+  AccessPresenter* access = nullptr;  ///< none: the access tree and messages go nowhere
+  AccessPrefs prefs;                  ///< contrast and motion as the player wants them
 };
 
 /// Settings of one run of the engine.
@@ -60,6 +64,10 @@ class Runtime {
   Adverts adverts;
   Random random;
   AssetPaths assets;
+  /// The game's spoken messages.
+  Announcer announcer;
+  /// The access tree and the keyboard focus.
+  Access access;
 
   /// Asks the backend to end the run once the current event has been handled.
   void requestQuit();

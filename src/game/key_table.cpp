@@ -71,6 +71,8 @@ const engine::Group* groupFor(Game& game, Where where) {
 }  // namespace
 
 engine::KeyAction keyAction(Game& game, std::string_view key) {
+  // The keyboard focus first: Tab moves it, and Enter or Space press what it shows.
+  if (auto focus = game.rt.access.keyAction(key); focus.button || focus.command) return focus;
   for (const auto& b : kBindings) {
     if (b.key != key) continue;
     const auto* group = groupFor(game, b.where);

@@ -7,13 +7,21 @@ namespace zorelle {
 
 HeadlessGame::HeadlessGame(const SessionOptions& o) : options_(o), session_(o, fonts_) {
   session_.start();
+  refresh();
+}
+
+void HeadlessGame::refresh() {
+  rt().access.refresh(engine::Viewport::fit(options_.pixelWidth, options_.pixelHeight,
+                                            display().width, display().height));
 }
 
 void HeadlessGame::down(double x, double y) {
   rt().touch.down(x, y);
+  refresh();
 }
 void HeadlessGame::up(double x, double y) {
   rt().touch.up(x, y);
+  refresh();
 }
 void HeadlessGame::tap(double x, double y) {
   down(x, y);
@@ -22,9 +30,11 @@ void HeadlessGame::tap(double x, double y) {
 
 void HeadlessGame::keyDown(const std::string& key) {
   rt().keys.down(key);
+  refresh();
 }
 void HeadlessGame::keyUp(const std::string& key) {
   rt().keys.up(key);
+  refresh();
 }
 void HeadlessGame::key(const std::string& key) {
   keyDown(key);
@@ -35,10 +45,12 @@ bool HeadlessGame::wait(engine::Millis ms) {
   auto& clock = rt().scheduler;
   const bool fits = ms >= 0 && ms <= engine::kClockMax - clock.now();
   clock.advanceTo(fits ? clock.now() + ms : engine::kClockMax);
+  refresh();
   return fits;
 }
 
 bool HeadlessGame::render() {
+  refresh();
   if (!offscreen_) {
     offscreen_ = std::make_unique<engine::sdl::Offscreen>(options_.pixelWidth, options_.pixelHeight,
                                                           fonts_, rt().assets, &rt().console);

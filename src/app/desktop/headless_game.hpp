@@ -44,6 +44,10 @@ class HeadlessGame {
   engine::sdl::Offscreen* offscreen() { return offscreen_.get(); }
 
  private:
+  /// Brings the access tree and the focus up to date after each command, as a window does
+  /// before each frame.
+  void refresh();
+
   engine::sdl::Libraries libs_{false};
   engine::sdl::Fonts fonts_;
   SessionOptions options_;

@@ -63,6 +63,13 @@ void walk(Stage& stage, const Node& n, const std::string& layer, const std::stri
     case NodeKind::Group:
       break;
   }
+  if (n.semantics.role != Role::None) {
+    j["role"] = roleName(n.semantics.role);
+    // "name" is the object's own; what a screen reader says is the label.
+    j["label"] = n.semantics.name;
+    if (!n.semantics.description.empty()) j["description"] = n.semantics.description;
+    if (n.semantics.chosen != Chosen::No) j["chosen"] = chosenName(n.semantics.chosen);
+  }
   j["layer"] = layer;
   if (!part.empty()) j["screen"] = part;
   out.push_back(j.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/display/color.hpp"
+#include "engine/display/semantics.hpp"
 
 namespace engine {
 
@@ -29,6 +30,8 @@ class Node : public std::enable_shared_from_this<Node> {
   double x = 0, y = 0;
   double alpha = 1;
   bool visible = true;
+  /// Role, name and state for the access tree; none by default.
+  Semantics semantics;
 
   double xScale() const { return xScale_; }
   double yScale() const { return yScale_; }

@@ -10,6 +10,8 @@ Stage::Stage(double width, double height, TextMetrics& metrics)
   screens_->name = "screens";
   overlays_ = root_->add<Group>();
   overlays_->name = "overlays";
+  marks_ = root_->add<Group>();
+  marks_->name = "marks";
 }
 
 namespace {

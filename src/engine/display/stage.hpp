@@ -25,6 +25,8 @@ class Stage {
   Group& screens() { return *screens_; }
   /// Groups that belong to no screen and survive every change of screen.
   Group& overlays() { return *overlays_; }
+  /// The engine's own marks above everything (the focus ring): drawn, never touched or dumped.
+  Group& marks() { return *marks_; }
 
   /// The topmost enabled, visible button under a point, overlays first.
   std::shared_ptr<ImageButton> buttonAt(double x, double y) const;
@@ -45,7 +47,7 @@ class Stage {
 
   double width_, height_;
   TextMetrics& metrics_;
-  std::shared_ptr<Group> root_, screens_, overlays_;
+  std::shared_ptr<Group> root_, screens_, overlays_, marks_;
 };
 
 }  // namespace engine

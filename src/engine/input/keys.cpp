@@ -4,7 +4,7 @@ namespace engine {
 
 bool isKeyName(std::string_view n) {
   if (n.size() == 1) return (n[0] >= 'a' && n[0] <= 'z') || (n[0] >= '0' && n[0] <= '9');
-  if (n == "enter" || n == "space" || n == "escape") return true;
+  if (n == "enter" || n == "space" || n == "escape" || n == "tab" || n == "shift+tab") return true;
   if (n.size() == 2) return n[0] == 'f' && n[1] >= '1' && n[1] <= '9';
   return n == "f10" || n == "f11" || n == "f12";
 }

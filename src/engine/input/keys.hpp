@@ -11,7 +11,7 @@
 namespace engine {
 
 /// Keys go by plain names, the same on every backend: "a" to "z", "0" to "9", "enter",
-/// "space", "escape" and "f1" to "f12". Whether a name is one of them.
+/// "space", "escape", "tab", "shift+tab" and "f1" to "f12". Whether a name is one of them.
 bool isKeyName(std::string_view name);
 
 /// What a key does when it goes down: press a button exactly as a touch would (touch-down now,

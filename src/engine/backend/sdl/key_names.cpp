@@ -22,6 +22,8 @@ std::string keyName(const SDL_Keysym& k) {
       return "space";
     case SDLK_ESCAPE:
       return "escape";
+    case SDLK_TAB:
+      return (k.mod & KMOD_SHIFT) ? "shift+tab" : "tab";
     default:
       return "";
   }

@@ -59,6 +59,10 @@ Keyboard::Request Keyboard::handle(const SDL_Event& e, Runtime& rt) {
     if (!seen_.erase(k.scancode)) return Request::none;
     if (focusLeavingNext()) {
       rt.keys.cancel();  // the key did not come up in the game: the focus took it away
+    } else if (k.sym == SDLK_TAB) {
+      // Shift may come up before Tab: either way the Tab that went down comes up.
+      rt.keys.up("tab");
+      rt.keys.up("shift+tab");
     } else if (!name.empty()) {
       rt.keys.up(name);
     }

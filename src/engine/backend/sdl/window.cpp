@@ -180,6 +180,7 @@ void Window::run(Runtime& rt, Fonts& fonts, double contentW, double contentH, in
 
     rt.scheduler.advanceTo(clock());
     rt.composer.poll();
+    rt.access.refresh(vp);
     DrawList list = rt.stage.drawList();
     const bool differs = list != shown;
     if (pacer_.drawNow(differs, clock())) {

@@ -1,0 +1,141 @@
+#include "engine/access/access.hpp"
+
+#include <algorithm>
+
+#include "engine/display/objects.hpp"
+
+namespace engine {
+
+namespace {
+constexpr double kRingGap = 6, kRingOuter = 8, kRingInner = 4;
+constexpr Color kRingDark{0, 0, 0}, kRingLight{1, 1, 0};
+}  // namespace
+
+Access::Access(Stage& stage, AccessPresenter* presenter) : stage_(stage), presenter_(presenter) {
+  vp_ = Viewport::fit(static_cast<int>(stage.width()), static_cast<int>(stage.height()),
+                      stage.width(), stage.height());
+  ring_ = stage.marks().add<Group>();
+  ring_->name = "focusRing";
+  ring_->visible = false;
+}
+
+const Node* Access::scopeOf() const {
+  for (auto it = tree_.rbegin(); it != tree_.rend(); ++it) {
+    if (it->role == Role::Dialog) return it->node.lock().get();
+  }
+  return tree_.empty() ? nullptr : tree_.back().layer;
+}
+
+std::vector<int> Access::order() const {
+  // The topmost dialog's buttons while one is open, else the top screen's.
+  int dialog = -1;
+  for (int i = static_cast<int>(tree_.size()) - 1; i >= 0 && dialog < 0; --i) {
+    if (tree_[i].role == Role::Dialog) dialog = i;
+  }
+  const auto inScope = [&](int i) {
+    if (dialog < 0) return tree_[i].layer == scope_;
+    for (int p = tree_[i].parent; p >= 0; p = tree_[p].parent) {
+      if (p == dialog) return true;
+    }
+    return false;
+  };
+  std::vector<int> out;
+  for (int i = 0; i < static_cast<int>(tree_.size()); ++i) {
+    if (tree_[i].role == Role::Button && tree_[i].enabled && inScope(i)) out.push_back(i);
+  }
+  return out;
+}
+
+void Access::refresh(const Viewport& vp) {
+  vp_ = vp;
+  auto tree = collectAccessTree(stage_, vp);
+  if (tree == tree_) return;
+  tree_ = std::move(tree);
+  if (presenter_) presenter_->show(tree_);
+
+  const Node* scope = scopeOf();
+  if (scope != scope_) {
+    scope_ = scope;
+    place_ = 0;
+    focused_.reset();
+  }
+  const auto buttons = order();
+  const auto current = focused_.lock();
+  const bool still = std::any_of(buttons.begin(), buttons.end(),
+                                 [&](int i) { return current && tree_[i].node.lock() == current; });
+  if (!still) {
+    focused_.reset();
+    if (!buttons.empty()) focus(buttons[std::min(place_, buttons.size() - 1)], false);
+  }
+  placeRing();
+}
+
+void Access::focus(int index, bool byKey) {
+  focused_ = tree_[index].node;
+  const auto buttons = order();
+  place_ =
+      static_cast<std::size_t>(std::find(buttons.begin(), buttons.end(), index) - buttons.begin());
+  if (presenter_ && (byKey || shown_)) presenter_->focused(tree_[index], byKey);
+}
+
+void Access::move(int step) {
+  refresh();
+  const auto buttons = order();
+  if (buttons.empty()) return;
+  const auto current = focused_.lock();
+  auto at = std::find_if(buttons.begin(), buttons.end(),
+                         [&](int i) { return current && tree_[i].node.lock() == current; });
+  std::size_t next = 0;
+  if (at != buttons.end()) {
+    const auto n = static_cast<long>(buttons.size());
+    const long pos = (at - buttons.begin() + (shown_ ? step : 0) + n) % n;
+    next = static_cast<std::size_t>(pos);
+  }
+  shown_ = true;
+  focus(buttons[next], true);
+  placeRing();
+}
+
+std::shared_ptr<ImageButton> Access::focused() const {
+  auto n = focused_.lock();
+  if (!n || n->removed() || n->kind() != NodeKind::Button) return nullptr;
+  return std::static_pointer_cast<ImageButton>(n);
+}
+
+KeyAction Access::keyAction(std::string_view key) {
+  if (key == "tab") return {{}, [this] { move(+1); }};
+  if (key == "shift+tab") return {{}, [this] { move(-1); }};
+  if ((key == "enter" || key == "space") && shown_) {
+    refresh();
+    if (auto b = focused()) return {b, {}};
+  }
+  return {};
+}
+
+void Access::placeRing() {
+  ring_->clear();
+  const auto current = focused_.lock();
+  const AccessNode* at = nullptr;
+  for (const auto& a : tree_) {
+    if (current && a.node.lock() == current) at = &a;
+  }
+  ring_->visible = shown_ && at;
+  if (!ring_->visible) return;
+  // Dark outside, light inside: the ring shows on every background.
+  const auto frame = [&](double gap, double thick, Color c) {
+    const double w = at->w + 2 * (gap + thick), h = at->h + 2 * (gap + thick);
+    const double bars[4][4] = {{at->cx, at->cy - h / 2 + thick / 2, w, thick},
+                               {at->cx, at->cy + h / 2 - thick / 2, w, thick},
+                               {at->cx - w / 2 + thick / 2, at->cy, thick, h},
+                               {at->cx + w / 2 - thick / 2, at->cy, thick, h}};
+    for (const auto& b : bars) {
+      auto r = ring_->add<RoundedRect>(b[2], b[3], 0, c);
+      r->x = b[0];
+      r->y = b[1];
+    }
+  };
+  frame(kRingGap, kRingOuter, kRingDark);
+  frame(kRingGap + (kRingOuter - kRingInner) / 2, kRingInner, kRingLight);
+}
+
+}  // namespace engine

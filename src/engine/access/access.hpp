@@ -1,0 +1,60 @@
+#pragma once
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "engine/access/access_tree.hpp"
+#include "engine/access/presenter.hpp"
+#include "engine/input/keys.hpp"
+
+namespace engine {
+
+/// Keeps the access tree in step with the stage and hands it to the backend's presenter, and
+/// owns the engine's keyboard focus: Tab and Shift+Tab move it through the enabled buttons of
+/// the open dialog (the topmost) or else of the screen on top, in the order the screen added
+/// them; Enter and Space press the focused button through the touch path. Focus starts on the
+/// first button of each new screen or dialog; its ring is drawn once a key has moved it (or
+/// always, when asked), so a player who only taps never sees it.
+class Access {
+ public:
+  Access(Stage& stage, AccessPresenter* presenter);
+
+  /// Collects the tree for this viewport; if it changed, hands it to the presenter and keeps
+  /// the focus and its ring in step. The backends call it before each frame is built.
+  void refresh(const Viewport& vp);
+  /// The same with the last viewport.
+  void refresh() { refresh(vp_); }
+  const AccessTree& tree() const { return tree_; }
+
+  /// What a focus key does now: "tab" and "shift+tab" move the focus; "enter" and "space"
+  /// press the focused button while the focus is shown. Anything else: nothing, and the
+  /// game's own keys decide.
+  KeyAction keyAction(std::string_view key);
+  /// Moves the focus by one button forward (+1) or back (-1), showing it.
+  void move(int step);
+  /// The focused button, if any.
+  std::shared_ptr<ImageButton> focused() const;
+  /// Whether the ring is drawn (a key moved the focus, or always()).
+  bool shown() const { return shown_; }
+  /// Shows the focus from the start (a player who listens rather than looks).
+  void showAlways() { shown_ = true; }
+
+ private:
+  /// The enabled buttons focus moves through, as indices into the tree.
+  std::vector<int> order() const;
+  const Node* scopeOf() const;
+  void focus(int index, bool byKey);
+  void placeRing();
+
+  Stage& stage_;
+  AccessPresenter* presenter_;
+  Viewport vp_;
+  AccessTree tree_;
+  std::weak_ptr<Node> focused_;
+  const Node* scope_ = nullptr;
+  std::size_t place_ = 0;  // the focused button's position in the order, kept when it goes
+  bool shown_ = false;
+  std::shared_ptr<Group> ring_;
+};
+
+}  // namespace engine

@@ -1,0 +1,120 @@
+#include "engine/access/access_tree.hpp"
+
+#include <algorithm>
+
+namespace engine {
+
+bool AccessNode::operator==(const AccessNode& o) const {
+  const bool sameNode = !node.owner_before(o.node) && !o.node.owner_before(node);
+  return role == o.role && name == o.name && description == o.description && enabled == o.enabled &&
+         chosen == o.chosen && key == o.key && cx == o.cx && cy == o.cy && w == o.w && h == o.h &&
+         rect.left == o.rect.left && rect.top == o.rect.top && rect.right == o.rect.right &&
+         rect.bottom == o.rect.bottom && parent == o.parent && layer == o.layer && sameNode;
+}
+
+namespace {
+
+class Collector {
+ public:
+  Collector(Stage& stage, const Viewport& vp) : stage_(stage), vp_(vp) {}
+
+  void walk(const std::shared_ptr<Node>& n, const Node* layer, const std::string& prefix,
+            int parent, double alpha) {
+    if (!n->visible) return;
+    const double a = alpha * n->alpha;
+    if (a <= 0) return;
+    int inside = parent;
+    if (n->semantics.role != Role::None) inside = add(*n, layer, prefix, parent);
+    if (n->kind() != NodeKind::Group) return;
+    for (const auto& c : static_cast<const Group&>(*n).children())
+      walk(c, layer, prefix, inside, a);
+  }
+
+  AccessTree tree;
+
+ private:
+  int add(Node& n, const Node* layer, const std::string& prefix, int parent) {
+    if (!n.semantics.group.empty()) parent = groupFor(n.semantics.group, layer, prefix, parent);
+    AccessNode a;
+    a.role = n.semantics.role;
+    a.name = n.semantics.name;
+    a.description = n.semantics.description;
+    a.chosen = n.semantics.chosen;
+    if (n.kind() == NodeKind::Button) a.enabled = static_cast<const ImageButton&>(n).enabled;
+    a.key = prefix + n.name;
+    a.cx = n.worldX();
+    a.cy = n.worldY();
+    if (n.kind() == NodeKind::Group) {
+      // A dialog's group has no size of its own: it covers what it holds, filled in below.
+      a.w = a.h = 0;
+    } else {
+      const auto e = stage_.extent(n);
+      a.w = e.w;
+      a.h = e.h;
+    }
+    a.rect = vp_.pixelRect(a.cx, a.cy, a.w, a.h);
+    a.parent = parent;
+    a.layer = layer;
+    a.node = n.shared_from_this();
+    tree.push_back(std::move(a));
+    const int index = static_cast<int>(tree.size()) - 1;
+    if (n.kind() != NodeKind::Group) grow(parent, tree.back());
+    return index;
+  }
+
+  /// The group made from a label within this parent, added where its first member is.
+  int groupFor(const std::string& label, const Node* layer, const std::string& prefix, int parent) {
+    const std::string key = prefix + "group:" + label;
+    for (int i = static_cast<int>(tree.size()) - 1; i >= 0; --i) {
+      if (tree[i].key == key && tree[i].parent == parent) return i;
+    }
+    AccessNode g;
+    g.role = Role::Group;
+    g.name = label;
+    g.key = key;
+    g.parent = parent;
+    g.layer = layer;
+    tree.push_back(std::move(g));
+    return static_cast<int>(tree.size()) - 1;
+  }
+
+  /// Makes every enclosing group or dialog cover a member's rectangle.
+  void grow(int parent, const AccessNode& member) {
+    for (int i = parent; i >= 0; i = tree[i].parent) {
+      auto& g = tree[i];
+      if (g.w == 0 && g.h == 0) {
+        g.cx = member.cx;
+        g.cy = member.cy;
+        g.w = member.w;
+        g.h = member.h;
+      } else {
+        const double l = std::min(g.cx - g.w / 2, member.cx - member.w / 2);
+        const double t = std::min(g.cy - g.h / 2, member.cy - member.h / 2);
+        const double r = std::max(g.cx + g.w / 2, member.cx + member.w / 2);
+        const double b = std::max(g.cy + g.h / 2, member.cy + member.h / 2);
+        g.cx = (l + r) / 2;
+        g.cy = (t + b) / 2;
+        g.w = r - l;
+        g.h = b - t;
+      }
+      g.rect = vp_.pixelRect(g.cx, g.cy, g.w, g.h);
+    }
+  }
+
+  Stage& stage_;
+  const Viewport& vp_;
+};
+
+}  // namespace
+
+AccessTree collectAccessTree(Stage& stage, const Viewport& vp) {
+  Collector c(stage, vp);
+  for (auto* top : {&stage.screens(), &stage.overlays()}) {
+    if (!top->visible) continue;
+    for (const auto& layer : top->children())
+      c.walk(layer, layer.get(), layer->name + "/", -1, top->alpha);
+  }
+  return std::move(c.tree);
+}
+
+}  // namespace engine

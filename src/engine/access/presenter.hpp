@@ -1,0 +1,30 @@
+#pragma once
+#include <string_view>
+
+#include "engine/access/access_tree.hpp"
+
+namespace engine {
+
+/// How a backend gives the game to assistive technology: the access tree whenever it
+/// changes, the game's spoken messages, and (on a backend whose engine keeps the keyboard
+/// focus) each button the focus lands on. No screen knows how these are presented.
+class AccessPresenter {
+ public:
+  virtual ~AccessPresenter() = default;
+  /// The tree changed (what is shown, a name, a state or a place).
+  virtual void show(const AccessTree& tree) = 0;
+  /// One message of the game's, never the same twice in a row.
+  virtual void say(std::string_view message) = 0;
+  /// The engine's keyboard focus landed on a button: moved there by a key (byKey), or placed
+  /// on the first button of a new screen or dialog.
+  virtual void focused(const AccessNode& button, bool byKey) = 0;
+};
+
+/// The player's display preferences as the backend knows them (the system's or the command
+/// line's), read by the game where it picks colours and motion.
+struct AccessPrefs {
+  bool moreContrast = false;   ///< high-contrast colours
+  bool reducedMotion = false;  ///< things appear in place instead of flying, turning or growing
+};
+
+}  // namespace engine

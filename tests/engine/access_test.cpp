@@ -1,0 +1,195 @@
+// The access tree collected from the stage, the announcer, and the keyboard focus.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/access/access.hpp"
+#include "engine/access/announcer.hpp"
+#include "engine/display/objects.hpp"
+#include "engine/display/stage.hpp"
+#include "engine/input/touch.hpp"
+#include "support/fake_metrics.hpp"
+
+namespace engine {
+namespace {
+
+using zorelle::test::FakeMetrics;
+
+/// Records what a backend is handed.
+struct RecordingPresenter : AccessPresenter {
+  void show(const AccessTree& t) override { trees.push_back(t); }
+  void say(std::string_view m) override { said.emplace_back(m); }
+  void focused(const AccessNode& b, bool byKey) override {
+    said.push_back((byKey ? "key " : "auto ") + b.name);
+  }
+  std::vector<AccessTree> trees;
+  std::vector<std::string> said;
+};
+
+Semantics as(Role role, const std::string& name) {
+  Semantics s;
+  s.role = role;
+  s.name = name;
+  return s;
+}
+
+std::shared_ptr<ImageButton> button(Group& g, const std::string& name, const std::string& label,
+                                    double left, double top) {
+  auto b = g.add<ImageButton>("b.png", left, top, 100, 50, [](Phase) {});
+  b->name = name;
+  b->semantics = as(Role::Button, label);
+  return b;
+}
+
+class AccessTreeTest : public ::testing::Test {
+ protected:
+  FakeMetrics metrics;
+  Stage stage{800, 1200, metrics};
+  std::shared_ptr<Group> screen = stage.screens().add<Group>();
+  Viewport vp = Viewport::fit(400, 600, 800, 1200);  // half scale
+
+  void SetUp() override { screen->name = "ques1"; }
+  std::vector<std::string> labels() {
+    std::vector<std::string> out;
+    for (const auto& a : collectAccessTree(stage, vp)) out.push_back(a.name);
+    return out;
+  }
+};
+
+TEST_F(AccessTreeTest, LiveObjectsWithRolesInDrawingOrderWithPixelRectsAndGroups) {
+  auto heading = screen->add<Text>("Who?", "f", 20, Color{});
+  heading->x = 400;
+  heading->y = 100;
+  heading->semantics = as(Role::Heading, "Question 1 of 50: Who?");
+  screen->add<Image>("decor.png", 800, 1200);  // no role: not in the tree
+  auto a = button(*screen, "answer1", "A: One", 100, 300);
+  auto b = button(*screen, "answer2", "B: Two", 100, 400);
+  a->semantics.group = b->semantics.group = "Who?";
+  b->enabled = false;
+  auto hidden = button(*screen, "hidden", "Hidden", 0, 0);
+  hidden->visible = false;
+  auto faded = button(*screen, "faded", "Faded", 0, 0);
+  faded->alpha = 0;
+  auto gone = button(*screen, "gone", "Gone", 0, 0);
+  gone->removeSelf();
+  auto dialog = stage.overlays().add<Group>();
+  dialog->name = "reward";
+  dialog->semantics = as(Role::Dialog, "Out of lifelines");
+  button(*dialog, "play", "Play", 300, 600);
+
+  const auto t = collectAccessTree(stage, vp);
+  ASSERT_EQ(t.size(), 6u);
+  EXPECT_EQ(t[0].name, "Question 1 of 50: Who?");
+  EXPECT_EQ(t[0].role, Role::Heading);
+  EXPECT_EQ(t[1].role, Role::Group);
+  EXPECT_EQ(t[1].name, "Who?");
+  EXPECT_EQ(t[2].name, "A: One");
+  EXPECT_EQ(t[2].parent, 1);
+  EXPECT_EQ(t[2].key, "ques1/answer1");
+  EXPECT_EQ(t[3].parent, 1);
+  EXPECT_FALSE(t[3].enabled);
+  // Pixels through the viewport: 100..200 x 300..350 at half scale.
+  EXPECT_EQ(t[2].rect.left, 50);
+  EXPECT_EQ(t[2].rect.top, 150);
+  EXPECT_EQ(t[2].rect.right, 100);
+  EXPECT_EQ(t[2].rect.bottom, 175);
+  // The group covers both answers.
+  EXPECT_EQ(t[1].rect.top, 150);
+  EXPECT_EQ(t[1].rect.bottom, 225);
+  EXPECT_EQ(t[4].role, Role::Dialog);
+  EXPECT_EQ(t[5].name, "Play");
+  EXPECT_EQ(t[5].parent, 4);
+  EXPECT_EQ(t[4].rect.top, 300);  // the dialog covers its button
+}
+
+TEST_F(AccessTreeTest, HandedToThePresenterOnlyWhenItChanges) {
+  RecordingPresenter p;
+  Access access(stage, &p);
+  auto a = button(*screen, "start", "Start", 100, 100);
+  access.refresh(vp);
+  access.refresh(vp);
+  EXPECT_EQ(p.trees.size(), 1u);
+  a->enabled = false;
+  access.refresh(vp);
+  ASSERT_EQ(p.trees.size(), 2u);
+  EXPECT_FALSE(p.trees[1][0].enabled);
+  access.refresh(Viewport::fit(800, 1200, 800, 1200));  // a resize moves every rectangle
+  EXPECT_EQ(p.trees.size(), 3u);
+  a->removeSelf();
+  access.refresh();
+  ASSERT_EQ(p.trees.size(), 4u);
+  EXPECT_TRUE(p.trees[3].empty());
+}
+
+TEST(Announcer, SaysEachMessageOnceInARowAndTracesIt) {
+  std::ostringstream out;
+  Console console(&out);
+  console.setTracing(true);
+  RecordingPresenter p;
+  Announcer a(console, &p);
+  for (const char* m : {"Skipped.", "Skipped.", "", "Hint: \"x\".", "Skipped."}) a.say(m);
+  EXPECT_EQ(p.said, (std::vector<std::string>{"Skipped.", "Hint: \"x\".", "Skipped."}));
+  EXPECT_EQ(out.str(),
+            "trace: say \"Skipped.\"\ntrace: say \"Hint: \\\"x\\\".\"\ntrace: say \"Skipped.\"\n");
+}
+
+TEST_F(AccessTreeTest, FocusMovesThroughTheTopScopeAndWrapsAndPressesThroughTouch) {
+  RecordingPresenter p;
+  Access access(stage, &p);
+  int pressed = 0;
+  auto one = button(*screen, "one", "One", 0, 0);
+  auto two = button(*screen, "two", "Two", 0, 100);
+  auto off = button(*screen, "off", "Off", 0, 200);
+  off->enabled = false;
+  two->onTouch = [&](Phase ph) { pressed += ph == Phase::Began; };
+  access.refresh(vp);
+  EXPECT_EQ(access.focused(), one);  // the first button of a new screen, unseen
+  EXPECT_FALSE(access.shown());
+  EXPECT_FALSE(access.keyAction("enter").button);  // Enter keeps its own meaning until then
+  EXPECT_TRUE(p.said.empty());
+
+  access.move(+1);  // the first Tab shows where the focus is
+  EXPECT_EQ(access.focused(), one);
+  access.move(+1);
+  EXPECT_EQ(access.focused(), two);
+  access.move(+1);  // the disabled one is passed over; wraps round
+  EXPECT_EQ(access.focused(), one);
+  access.move(-1);
+  EXPECT_EQ(access.focused(), two);
+  EXPECT_EQ(p.said, (std::vector<std::string>{"key One", "key Two", "key One", "key Two"}));
+
+  TouchInput touch(stage);
+  const auto enter = access.keyAction("enter");
+  ASSERT_EQ(enter.button, two);
+  EXPECT_TRUE(touch.press(enter.button));
+  EXPECT_EQ(pressed, 1);
+  touch.release();
+
+  // A dialog takes the focus to its first button, and Tab stays inside it.
+  auto dialog = stage.overlays().add<Group>();
+  dialog->semantics = as(Role::Dialog, "Sure?");
+  auto yes = button(*dialog, "yes", "Yes", 0, 0);
+  access.refresh();
+  EXPECT_EQ(access.focused(), yes);
+  EXPECT_EQ(p.said.back(), "auto Yes");
+  access.move(+1);
+  EXPECT_EQ(access.focused(), yes);
+  // Closed again: back to the screen's first button; a focused button taken away hands the
+  // focus to the one in its place.
+  dialog->removeSelf();
+  access.refresh();
+  EXPECT_EQ(access.focused(), one);
+  one->removeSelf();
+  access.refresh();
+  EXPECT_EQ(access.focused(), two);
+  // The ring follows it, in the engine's own marks.
+  const auto& ring = static_cast<const Group&>(*stage.marks().children().front());
+  EXPECT_TRUE(ring.visible);
+  EXPECT_EQ(ring.children().size(), 8u);
+}
+
+}  // namespace
+}  // namespace engine
