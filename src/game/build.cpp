@@ -51,6 +51,12 @@ std::shared_ptr<engine::TextBox> addTextBox(engine::Group& g, const std::string&
   return placed(g.add<engine::TextBox>(text, font, size, color, width), name, cx, cy);
 }
 
+void describe(engine::Node& n, engine::Role role, std::string name, std::string group) {
+  n.semantics.role = role;
+  n.semantics.name = std::move(name);
+  n.semantics.group = std::move(group);
+}
+
 engine::ImageButton::Handler onPhases(std::function<void()> down, std::function<void()> release) {
   return [down = std::move(down), release = std::move(release)](engine::Phase p) {
     if (p == engine::Phase::Began && down) down();

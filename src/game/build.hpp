@@ -32,6 +32,10 @@ std::shared_ptr<engine::TextBox> addTextBox(engine::Group& g, const std::string&
                                             double width, const char* font, double size,
                                             engine::Color color);
 
+/// Gives an object the role and name a screen reader presents, and the label of the group it
+/// is presented in (none: no group).
+void describe(engine::Node& n, engine::Role role, std::string name, std::string group = {});
+
 /// A handler that runs down on a touch-down and release on a release over the button (either
 /// may be empty); moves and cancelled touches do nothing.
 engine::ImageButton::Handler onPhases(std::function<void()> down, std::function<void()> release);

@@ -91,15 +91,19 @@ foreach(q RANGE 1 50)
   if(fifth EQUAL 0 AND q LESS_EQUAL 45)
     string(APPEND ROUND_EXPECT "next trace: advert show\n")
   endif()
-  string(APPEND ROUND_EXPECT "next trace: channel 16 volume 0.2\n"
+  # The praise is said as the celebration appears, NEXT's readiness at 2 s.
+  string(APPEND ROUND_EXPECT "next~ trace: say \"Correct! .+\"\n"
+                             "next trace: channel 16 volume 0.2\n"
                              "next trace: sound cheers channel 16\n"
                              "next trace: channel 16 cap 4000\n"
                              "next trace: channel 16 fade 4000\n"
+                             "next trace: say \"Next is ready.\"\n"
                              "next trace: sound click\n")
   if(q LESS 50)
     math(EXPR following "${q} + 1")
     string(APPEND ROUND "wait 500\n")
     string(APPEND ROUND_EXPECT "next trace: scene ques${following} fade 500\n"
-                               "next trace: channel 16 stop\n")
+                               "next trace: channel 16 stop\n"
+                               "next~ trace: say \"Question ${following} of 50\\. .+\"\n")
   endif()
 endforeach()

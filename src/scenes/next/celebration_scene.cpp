@@ -31,7 +31,10 @@ void CelebrationScene::enter(engine::Group& view) {
       kCheerDelay, [this] { playCheer(); }, view.shared_from_this());
   stars_.setTimers(view);
   const auto& praise = kPraise[static_cast<std::size_t>(game_.rt.random.between(1, 32) - 1)];
-  addText(view, "text1", praise.text, cx, cy - 320, kChalkduster, praise.size, kYellow);
+  auto praised =
+      addText(view, "text1", praise.text, cx, cy - 320, kChalkduster, praise.size, kYellow);
+  describe(*praised, engine::Role::Text, praise.text);
+  game_.rt.announcer.say(std::string("Correct! ") + praise.text);
   stars_.build(view);
   auto next = addButton(view, "answer1", "next1.png", -400, h - 300, 420, 130,
                         [this](engine::Phase p) { onNext(p); });
@@ -52,8 +55,13 @@ void CelebrationScene::playCheer() {
 }
 
 void CelebrationScene::enableNext() {
-  if (auto* b = next_.get()) b->enabled = true;
+  if (auto* b = next_.get()) {
+    b->enabled = true;
+    // Named only now: before this a screen reader would offer a button that does nothing.
+    describe(*b, engine::Role::Button, "Next");
+  }
   stars_.cancelTimers();
+  game_.rt.announcer.say("Next is ready.");
 }
 
 void CelebrationScene::onNext(engine::Phase p) {

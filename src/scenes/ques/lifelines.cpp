@@ -13,10 +13,11 @@ constexpr double kButtonSize = 100, kButtonTopFromBottom = 170, kCountFromBottom
 }  // namespace
 
 const std::array<Lifelines::Row, kLifelineKinds.size()> Lifelines::kRows{{
-    {Lifeline::Skip, "skip", "skipNumberText", "skips.png", -250, &Lifelines::skip, false},
-    {Lifeline::Remove, "remove", "removeNumberText", "removes.png", 0,
+    {Lifeline::Skip, "skip", "Skip", "skipNumberText", "skips.png", -250, &Lifelines::skip, false},
+    {Lifeline::Remove, "remove", "Remove a wrong answer", "removeNumberText", "removes.png", 0,
      &Lifelines::removeWrongAnswer, true},
-    {Lifeline::Hint, "hint", "hintNumberText", "hints.png", 250, &Lifelines::showHint, true},
+    {Lifeline::Hint, "hint", "Hint", "hintNumberText", "hints.png", 250, &Lifelines::showHint,
+     true},
 }};
 
 void Lifelines::build(engine::Group& view) {
@@ -31,6 +32,7 @@ void Lifelines::build(engine::Group& view) {
     s.button =
         addButton(view, row.button, row.art, cx - kButtonSize / 2, h - kButtonTopFromBottom,
                   kButtonSize, kButtonSize, [this, &row](engine::Phase p) { press(row, p); });
+    describe(*s.button.get(), engine::Role::Button, spokenName(row, s.countOnEntry));
     s.countLabel = addText(view, row.countLabel, std::to_string(s.countOnEntry), cx,
                            h - kCountFromBottom, kMarkerFelt, 40, kGreen);
   }
@@ -67,19 +69,27 @@ void Lifelines::press(const Row& row, engine::Phase p) {
   if (row.liftsWrongAnswer && view_.answeredWrong) clearOverlay();
 }
 
+std::string Lifelines::spokenName(const Row& row, int count) {
+  return std::string(row.spoken) + ", " + (count > 0 ? std::to_string(count) : "none") + " left";
+}
+
 void Lifelines::skip() {
   game_.director.goTo(screens::kCelebration, Effect::None);
+  game_.rt.announcer.say("Skipped.");
 }
 
 void Lifelines::removeWrongAnswer() {
   const auto k = static_cast<std::size_t>(entry_.removedAnswer - 1);
   if (auto* b = view_.answer[k].get()) b->removeSelf();
   if (auto* t = view_.answerText[k].get()) t->removeSelf();
+  game_.rt.announcer.say("Removed: " + entry_.answerTexts[k] + ".");
 }
 
 void Lifelines::showHint() {
-  addText(*view_.group, "hintText", entry_.hintText, game_.w / 2.0,
-          game_.h / 4.0 + entry_.hintOffset, kMarkerFelt, 40, kBlack);
+  auto hint = addText(*view_.group, "hintText", entry_.hintText, game_.w / 2.0,
+                      game_.h / 4.0 + entry_.hintOffset, kMarkerFelt, 40, kBlack);
+  describe(*hint, engine::Role::Text, entry_.hintText);
+  game_.rt.announcer.say("Hint: " + entry_.hintText + ".");
 }
 
 void Lifelines::clearOverlay() {

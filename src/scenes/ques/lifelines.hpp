@@ -29,6 +29,7 @@ class Lifelines {
   struct Row {
     Lifeline id;
     const char* button;      // the button's object name
+    const char* spoken;      // the button's name for a screen reader, before its count
     const char* countLabel;  // the object name of the count beneath it
     const char* art;
     double dx;                 // of the button's centre from the screen's middle
@@ -45,6 +46,8 @@ class Lifelines {
   void showHint();
   /// Takes the wrong-answer overlay away and enables the answers left.
   void clearOverlay();
+  /// "Skip, 4 left", "Hint, none left".
+  static std::string spokenName(const Row& row, int count);
 
   Game& game_;
   const QuestionEntry& entry_;

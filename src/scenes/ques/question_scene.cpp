@@ -33,17 +33,28 @@ void QuestionScene::create(engine::Group& view) {
 
 void QuestionScene::enter(engine::Group& view) {
   const double w = game_.w, h = game_.h;
-  addTextBox(view, "prompt", entry_.prompt, w / 2, h / 6, 800, kMarkerFelt, entry_.promptSize,
-             kBlack);
+  auto prompt = addTextBox(view, "prompt", entry_.prompt, w / 2, h / 6, 800, kMarkerFelt,
+                           entry_.promptSize, kBlack);
+  const std::string number =
+      std::to_string(entry_.number) + " of " + std::to_string(QuestionBank::kSize);
+  describe(*prompt, engine::Role::Heading, "Question " + number + ": " + entry_.prompt);
   for (int k = 0; k < 4; ++k) {
     const std::string name = "answer" + std::to_string(k + 1);
     const double top = h - kAnswerTops[k];
     view_.answer[k] = addButton(view, name, "template.png", w / 2 - 350, top, 700, 100,
                                 [this, k](engine::Phase p) { onAnswer(k + 1, p); });
+    describe(*view_.answer[k].get(), engine::Role::Button, answerName(k + 1), entry_.prompt);
     view_.answerText[k] = addText(view, name + "Text", entry_.answerTexts[k], w / 2, top + 50,
                                   kMarkerFelt, entry_.answerSizes[k], kRed);
   }
   lifelines_.build(view);
+  game_.rt.announcer.say("Question " + number + ". " + entry_.prompt);
+}
+
+std::string QuestionScene::answerName(int k) const {
+  // The letters of the answers' keys.
+  return std::string(1, static_cast<char>('A' + k - 1)) + ": " +
+         entry_.answerTexts[static_cast<std::size_t>(k - 1)];
 }
 
 void QuestionScene::onAnswer(int k, engine::Phase p) {
@@ -53,6 +64,8 @@ void QuestionScene::onAnswer(int k, engine::Phase p) {
   if (p == engine::Phase::Began) {
     game_.rt.audio.play(game_.click);
     button->tint = right ? kGreen : kRed;  // stays for the rest of the visit
+    button->semantics.name = answerName(k) + (right ? ", right" : ", wrong");
+    button->semantics.chosen = right ? engine::Chosen::Right : engine::Chosen::Wrong;
   } else if (p == engine::Phase::Ended) {
     if (right) {
       game_.director.goTo(screens::kCelebration, Effect::None);
@@ -70,12 +83,14 @@ void QuestionScene::showWrongAnswer() {
     view_.shade = addRoundedRect(view, "shade", w / 2, h / 2, w - 100, h - 40, 25, kBlack, 0.7);
     view_.incorrectText =
         addText(view, "incorrectText", "Incorrect Answer!", w / 2, h - 300, kMarkerFelt, 65, kRed);
+    describe(*view_.incorrectText.get(), engine::Role::Text, "Incorrect Answer!");
   }
   view_.answeredWrong = true;
   lifelines_.raise();
   for (auto& a : view_.answer) {
     if (auto* b = a.get()) b->enabled = false;
   }
+  game_.rt.announcer.say("Incorrect answer. Use a lifeline.");
 }
 
 }  // namespace zorelle

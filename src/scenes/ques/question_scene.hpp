@@ -40,6 +40,8 @@ class QuestionScene : public Scene {
   void onAnswer(int k, engine::Phase p);  // `answer1A` .. `answer4A` in the design
   /// Covers the screen with the wrong-answer overlay and locks the answers (`youLose`).
   void showWrongAnswer();
+  /// "B: Zoë": an answer as a screen reader names it.
+  std::string answerName(int k) const;
 
   Game& game_;
   const QuestionEntry& entry_;

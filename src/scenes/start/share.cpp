@@ -28,8 +28,10 @@ void addShareButtons(Game& game, engine::Group& view) {
       onPhases(click, [&game] { game.rt.composer.mail(inviteMail(game.settings.storeLink)); });
   auto sendText =
       onPhases(click, [&game] { game.rt.composer.sms(inviteText(game.settings.storeLink)); });
-  addButton(view, "email", "email.png", w - 120, h - 305, 70, 70, sendMail);
-  addButton(view, "text", "text.png", w - 120, h - 165, 70, 70, sendText);
+  auto mail = addButton(view, "email", "email.png", w - 120, h - 305, 70, 70, sendMail);
+  describe(*mail, engine::Role::Button, "Invite a friend by mail");
+  auto text = addButton(view, "text", "text.png", w - 120, h - 165, 70, 70, sendText);
+  describe(*text, engine::Role::Button, "Invite a friend by text message");
 }
 
 }  // namespace zorelle

@@ -13,14 +13,17 @@ void TitleScene::create(engine::Group& view) {
   discardQuestionScreens(game_.director);
   const double w = game_.w, h = game_.h;
   addImage(view, "bg", "startPage.png", w / 2, h / 2, w, h, 0.8);
-  addImage(view, "bgTitle", "title.png", w / 2, h / 2, w, h);
+  auto title = addImage(view, "bgTitle", "title.png", w / 2, h / 2, w, h);
+  describe(*title, engine::Role::Heading, kGameName);
 }
 
 void TitleScene::enter(engine::Group& view) {
   const double w = game_.w, h = game_.h;
   start_ = addButton(view, "start", "start.png", w / 2 - 200, h - 257, 400, 120,
                      [this](engine::Phase p) { onStart(p); });
+  describe(*start_.get(), engine::Role::Button, "Start");
   addShareButtons(game_, view);
+  game_.rt.announcer.say(kGameName);
 }
 
 void TitleScene::onStart(engine::Phase p) {
