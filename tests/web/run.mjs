@@ -15,8 +15,8 @@ import {startServer} from '../../tools/web/serve.mjs';
 import {TestContext} from './lib/harness.mjs';
 import {CHROMIUM, SITE} from './lib/paths.mjs';
 
-const SUITES =
-    ['play', 'round', 'lifelines', 'storage', 'offline', 'touch', 'screens', 'shape', 'startup'];
+const SUITES = ['play', 'round', 'lifelines', 'storage', 'offline', 'touch', 'screens', 'shape',
+                'startup', 'resilience'];
 
 const tests = [];
 const broken = [];

@@ -1,17 +1,22 @@
 // Painting: the draw lists C++ sends, drawn with WebGL. Each command is a run of numbers whose
 // layout (field names and offsets, the kinds, the run's length) C++ hands across once, before
-// the first frame.
+// the first frame. A phone may take the GL context away (memory pressure, the background): while
+// it is lost nothing is drawn, and when it comes back the programs, the buffer and every texture
+// are made again, the images' from the bytes the page fetched, and the screen is drawn afresh.
 
 mergeInto(LibraryManager.library, {
   $ZWPaint__deps: ['$ZW', '$ZWText'],
   $ZWPaint: {
     layout: null,  // {field: {kind: 0, x: 1, ...}, kind: {image: 0, ...}, count: N}
     gl: null,
+    unavailable: false,  // the browser gives no WebGL at all
+    lost: false,         // the context is gone until the browser restores it
+    generation: 0,       // of the context: one more at each restore
     webgl2: false,
     quad: null,
     imageProgram: null,
     rectProgram: null,
-    images: null,  // Map: resolved path -> {tex, w, h, ready, failed, mips, mag, min}
+    images: null,  // Map: resolved path -> {url, tex, w, h, ready, failed, mips, mag, min}
     texts: null,   // Map: font|points|colour|text -> {tex, w, h, used}
     placeholders: null,  // Map: "WxH" -> the placeholder's texture entry
     frame: 0,
@@ -49,8 +54,24 @@ mergeInto(LibraryManager.library, {
       ZWPaint.images = new Map();
       ZWPaint.texts = new Map();
       ZWPaint.placeholders = new Map();
+      if (!gl) {
+        // Nothing can be drawn: the page says so instead of its first frame.
+        ZWPaint.unavailable = true;
+        if (ZW.page().onNoGraphics) ZW.page().onNoGraphics();
+        return;
+      }
       ZWPaint.webgl2 = typeof WebGL2RenderingContext !== 'undefined' &&
                        gl instanceof WebGL2RenderingContext;
+      canvas.addEventListener('webglcontextlost', function(e) {
+        e.preventDefault();  // asks the browser to give it back
+        ZWPaint.lost = true;
+      });
+      canvas.addEventListener('webglcontextrestored', ZWPaint.restore);
+      ZWPaint.setup(gl);
+    },
+
+    // What a fresh context needs before the first draw.
+    setup: function(gl) {
       // One unit quad; every rectangle is this quad placed by a uniform.
       ZWPaint.quad = gl.createBuffer();
       gl.bindBuffer(gl.ARRAY_BUFFER, ZWPaint.quad);
@@ -80,19 +101,67 @@ mergeInto(LibraryManager.library, {
       gl.disable(gl.DEPTH_TEST);
     },
 
+    // The context is back: everything made on the old one is made again, then drawn. An
+    // image's texture is made again when it is next drawn (its generation is an old one).
+    restore: function() {
+      ZWPaint.lost = false;
+      ++ZWPaint.generation;
+      ZWPaint.setup(ZWPaint.gl);
+      ZWPaint.texts.clear();  // made again as they are drawn
+      ZWPaint.placeholders.clear();
+      ZW.assetReady();
+    },
+
+    // An image's texture again, on the context as it is now, from the bytes the page kept.
+    refresh: function(path, e) {
+      e.ready = false;
+      e.tex = null;
+      e.mips = false;
+      e.mag = e.min = 0;
+      ZW.page().bitmap.again(e.url).then(function(bitmap) {
+        return ZWPaint.uploadInStrips(e, bitmap);
+      }).then(function() {
+        ZW.assetReady();
+      }).catch(function(err) {
+        e.failed = true;
+        console.warn('assets: ' + path + ': ' + err.message + '; drawn as a placeholder');
+        ZW.assetReady();
+      });
+    },
+
+    // The same image at the other resolution ("a@2x.png" for "a.png" and back), if served.
+    otherVariant: function(path) {
+      var other = /@2x\./.test(path) ? path.replace('@2x.', '.')
+                                       : path.replace(/(\.[a-z]+)$/, '@2x$1');
+      return other !== path && ZW.file(other) ? other : null;
+    },
+
     image: function(path) {
-      if (!ZWPaint.gl) ZWPaint.initGL();
+      if (!ZWPaint.gl && !ZWPaint.unavailable) ZWPaint.initGL();
       var e = ZWPaint.images.get(path);
       if (e) return e;
-      e = {tex: null, w: 0, h: 0, ready: false, failed: false, mips: false, mag: 0, min: 0};
+      e = {url: null, tex: null, w: 0, h: 0, ready: false, failed: false, mips: false, mag: 0,
+           min: 0, generation: 0};
       ZWPaint.images.set(path, e);
       var f = ZW.file(path);
       if (!f) {
         e.failed = true;
         return e;
       }
-      // The page fetches and decodes it off the main thread (the title's since before start-up).
-      e.done = ZW.page().bitmap(f.url)
+      // The page fetches and decodes it off the main thread (the title's since before start-up),
+      // trying again a few times; then the other resolution's file, then a placeholder.
+      var page = ZW.page();
+      e.url = f.url;
+      e.done = page.bitmap(f.url)
+          .catch(function(err) {
+            var other = ZWPaint.otherVariant(path);
+            if (!other) throw err;
+            return page.bitmap(ZW.file(other).url).then(function(bitmap) {
+              console.warn('assets: ' + path + ': ' + err.message + '; drawn from ' + other);
+              e.url = ZW.file(other).url;
+              return bitmap;
+            }, function() { throw err; });
+          })
           .then(function(bitmap) {
             return ZWPaint.uploadInStrips(e, bitmap);
           })
@@ -113,6 +182,7 @@ mergeInto(LibraryManager.library, {
     STRIP_BYTES: 1 << 20,
     uploadInStrips: function(e, bitmap) {
       var gl = ZWPaint.gl;
+      var generation = ZWPaint.generation;  // a restore meanwhile makes this texture stale
       var rows = Math.max(1, Math.floor(ZWPaint.STRIP_BYTES / (4 * bitmap.width)));
       if (!ZWPaint.webgl2 || bitmap.height <= rows) {
         ZWPaint.upload(e, bitmap);
@@ -126,6 +196,7 @@ mergeInto(LibraryManager.library, {
       function band(y) {
         if (y >= bitmap.height) {
           ZWPaint.upload(e, bitmap, tex);
+          e.generation = generation;
           bitmap.close();
           return Promise.resolve();
         }
@@ -166,6 +237,7 @@ mergeInto(LibraryManager.library, {
         e.mips = true;
       }
       e.ready = true;
+      e.generation = ZWPaint.generation;
     },
 
     // Nearest-neighbour where an image is drawn larger than its pixels, smooth where smaller.
@@ -248,8 +320,12 @@ mergeInto(LibraryManager.library, {
       gl.drawArrays(gl.TRIANGLE_STRIP, 0, 4);
     },
 
+    // Draws a frame; false while something is still on its way (or nothing can be drawn at all).
     paint: function(cmds, count, clip) {
-      if (!ZWPaint.gl) ZWPaint.initGL();
+      if (!ZWPaint.gl && !ZWPaint.unavailable) ZWPaint.initGL();
+      if (ZWPaint.unavailable) return false;
+      // Lost: nothing to draw on; the restore draws the screen again.
+      if (ZWPaint.lost || ZWPaint.gl.isContextLost()) return true;
       var gl = ZWPaint.gl;
       var canvas = ZW.page().canvas;
       var F = ZWPaint.layout.field, K = ZWPaint.layout.kind, n = ZWPaint.layout.count;
@@ -279,6 +355,10 @@ mergeInto(LibraryManager.library, {
             e = ZWPaint.placeholder(Math.round(w), Math.round(h));
             if (!e) continue;
           } else if (!e.ready) {
+            complete = false;
+            continue;
+          } else if (e.generation !== ZWPaint.generation) {
+            ZWPaint.refresh(ZW.strings[source], e);
             complete = false;
             continue;
           }

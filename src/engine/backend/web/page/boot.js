@@ -8,6 +8,8 @@
   var FAILED_TO_LOAD = 'The game could not be loaded. Check the connection and reload.';
   // The title screen's images at each scale (site.sh fills this in from the load order).
   var TITLE_IMAGES = null;
+  var NO_GRAPHICS = 'This browser cannot draw the game (it has no WebGL). Turn on hardware ' +
+                    'acceleration or try another browser, then reload.';
 
   // ?trace prints the platform's trace lines to the console, ?seed=N seeds the praise line.
   function readArguments() {
@@ -19,12 +21,16 @@
     return args;
   }
 
-  // The loading screen turns into the page's own message.
+  // The loading screen turns into the page's own message, with a button that reloads.
   function fail(text) {
     var loading = document.getElementById('loading');
     loading.classList.add('failed');
     loading.classList.remove('done');
     document.getElementById('message').textContent = text;
+    var reload = document.getElementById('reload');
+    reload.hidden = false;
+    reload.onclick = function() { location.reload(); };
+    document.documentElement.dataset.failed = 'true';
   }
 
   // The canvas in device pixels: its CSS size times the device pixel ratio.
@@ -48,21 +54,42 @@
   }
 
   // Images are fetched and decoded off the main thread, each once; the library uploads them.
+  // One that fails to arrive or to decode (cut off on the way) is fetched again RETRIES times,
+  // RETRY_MS apart, past any cache. The bytes stay, to make the texture again for a new GL
+  // context (load.again).
+  var RETRIES = 2, RETRY_MS = 300;
+  var BITMAP = {premultiplyAlpha: 'premultiply', colorSpaceConversion: 'none'};
   function bitmapLoader() {
-    var bitmaps = {};
-    return function(url) {
-      if (!bitmaps[url]) {
-        bitmaps[url] = fetch(url).then(function(r) {
-          if (!r.ok) throw new Error(r.status + ' ' + r.statusText);
-          return r.blob();
-        }).then(function(blob) {
-          return createImageBitmap(blob, {premultiplyAlpha: 'premultiply',
-                                          colorSpaceConversion: 'none'});
+    var bitmaps = {}, blobs = {};
+    function attempt(url, left, again) {
+      return fetch(url, again ? {cache: 'no-store'} : undefined).then(function(r) {
+        if (!r.ok) throw new Error(r.status + ' ' + r.statusText);
+        return r.blob();
+      }).then(function(blob) {
+        return createImageBitmap(blob, BITMAP).then(function(bitmap) {
+          blobs[url] = blob;
+          return bitmap;
         });
+      }).catch(function(err) {
+        if (left <= 0) throw err;
+        return new Promise(function(resolve) { setTimeout(resolve, RETRY_MS); }).then(function() {
+          return attempt(url, left - 1, true);
+        });
+      });
+    }
+    function load(url) {
+      if (!bitmaps[url]) {
+        bitmaps[url] = attempt(url, RETRIES, false);
         bitmaps[url].catch(function() {});
       }
       return bitmaps[url];
+    }
+    // A fresh bitmap of an image that has arrived before.
+    load.again = function(url) {
+      return blobs[url] ? createImageBitmap(blobs[url], BITMAP)
+                        : Promise.reject(new Error('never arrived'));
     };
+    return load;
   }
 
   // The module compiled while it streams in, beside everything else.
@@ -164,6 +191,10 @@
       },
       openUrl: function(url) {
         location.href = url;
+      },
+      onNoGraphics: function() {
+        console.error('zorelle: no WebGL');
+        fail(NO_GRAPHICS);
       },
     };
     return page;
@@ -286,6 +317,10 @@
           fail(FAILED_TO_LOAD);
         });
         return {};
+      },
+      // The compiled game stopped before it had started.
+      onAbort: function() {
+        if (!page.started) fail(FAILED_TO_LOAD);
       },
     };
   }
