@@ -109,7 +109,8 @@ mergeInto(LibraryManager.library, {
       ZWPaint.setup(ZWPaint.gl);
       ZWPaint.texts.clear();  // made again as they are drawn
       ZWPaint.placeholders.clear();
-      ZW.assetReady();
+      // The screen is drawn again whether or not it was waiting for anything.
+      if (Module['_zorelle_on_asset_ready']) Module['_zorelle_on_asset_ready']();
     },
 
     // An image's texture again, on the context as it is now, from the bytes the page kept.
