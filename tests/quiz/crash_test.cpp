@@ -119,6 +119,7 @@ TEST(CrashSafety, LifelineBoxesSurviveKillsAtRandomMoments) {
 
   std::mt19937 rng(20240611);
   std::uniform_int_distribution<int> pauseUs(0, 20000);
+  std::uniform_int_distribution<int> savesBeforeKill(1, 3);
   int midSave = 0, between = 0, tmpLeft = 0, totalSaves = 0;  // tmpLeft: by the child
   std::set<std::string> allowedFiles;
   for (const char* b : kBoxes) allowedFiles.insert(std::string(b) + ".json");
@@ -141,6 +142,12 @@ TEST(CrashSafety, LifelineBoxesSurviveKillsAtRandomMoments) {
     ASSERT_GE(pid, 0) << "fork failed";
     if (pid == 0) runChild(dir, sh);
 
+    // Kill after a set number of finished saves and then a random pause, so each run cuts
+    // into real work however slowly a loaded machine lets the child save.
+    const int target = savesBeforeKill(rng);
+    for (int waited = 0; sh.saves < target && waited < 20'000; ++waited) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
     std::this_thread::sleep_for(std::chrono::microseconds(pauseUs(rng)));
     ::kill(pid, SIGKILL);
     int status = 0;
