@@ -12,7 +12,12 @@ std::string keyName(const SDL_Keysym& k) {
   if (k.scancode >= SDL_SCANCODE_KP_1 && k.scancode <= SDL_SCANCODE_KP_9)
     return std::string(1, static_cast<char>('1' + (k.scancode - SDL_SCANCODE_KP_1)));
   if (k.scancode == SDL_SCANCODE_0 || k.scancode == SDL_SCANCODE_KP_0) return "0";
-  if (k.sym >= SDLK_F1 && k.sym <= SDLK_F12) return "f" + std::to_string(k.sym - SDLK_F1 + 1);
+  if (k.sym >= SDLK_F1 && k.sym <= SDLK_F12) {
+    // Appended: GCC 12 with fortify warns falsely on "f" + a temporary string.
+    std::string name(1, 'f');
+    name += std::to_string(k.sym - SDLK_F1 + 1);
+    return name;
+  }
   switch (k.sym) {
     case SDLK_RETURN:
     case SDLK_RETURN2:
