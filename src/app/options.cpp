@@ -16,7 +16,11 @@ const char* const kUsage =
     "  --seed N       seed of the game's random draws\n"
     "  --trace        print platform events on standard output\n"
     "  --assets DIR   where the game's images, sounds and questions are\n"
-    "  --quit-after-frames N  in a window, quit after N frames or once the screen has settled\n";
+    "  --quit-after-frames N  in a window, quit after N frames or once the screen has settled\n"
+    "  --high-contrast, --no-high-contrast  colours that stand out, or the standard ones\n"
+    "                 (remembered)\n"
+    "  --reduced-motion  stars and buttons appear in place, without flying or growing\n"
+    "  --speak, --no-speak  say what happens and the focused button aloud (remembered; key V)\n";
 
 namespace {
 
@@ -58,6 +62,12 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
       o.headless = true;
     } else if (a == "--trace") {
       o.trace = true;
+    } else if (a == "--high-contrast" || a == "--no-high-contrast") {
+      o.highContrast = a == "--high-contrast";
+    } else if (a == "--reduced-motion") {
+      o.reducedMotion = true;
+    } else if (a == "--speak" || a == "--no-speak") {
+      o.speak = a == "--speak";
     } else if (a == "--help" || a == "-h") {
       o.help = true;
     } else if (a == "--size") {

@@ -7,7 +7,8 @@
 namespace zorelle {
 
 /// The command line: zorelle [--size WxH] [--data-dir DIR] [--headless] [--script FILE]
-/// [--seed N] [--trace] [--assets DIR] [--quit-after-frames N]
+/// [--seed N] [--trace] [--assets DIR] [--quit-after-frames N] [--high-contrast]
+/// [--no-high-contrast] [--reduced-motion] [--speak] [--no-speak]
 struct Options {
   int width = 0, height = 0;  ///< 0: the default for the mode
   std::string dataDir;
@@ -19,6 +20,12 @@ struct Options {
   /// In a window: quit once this many frames have been presented (0: never).
   int quitAfterFrames = 0;
   bool help = false;
+  /// High contrast or the standard colours, remembered for later runs; none: as remembered.
+  std::optional<bool> highContrast;
+  /// Things appear in place instead of flying, turning or growing (this run).
+  bool reducedMotion = false;
+  /// Speech on or off, remembered for later runs; none: as remembered.
+  std::optional<bool> speak;
 };
 
 /// Parses arguments (without the program name); on a mistake, error says what is wrong.

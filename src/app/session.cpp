@@ -44,9 +44,17 @@ Session::Session(const SessionOptions& o, engine::FontFiles& fonts)
   std::vector<std::string> names(std::begin(kImageFiles), std::end(kImageFiles));
   names.insert(names.end(), std::begin(kSoundFiles), std::end(kSoundFiles));
   for (const auto& line : runtime->assets.check(names)) runtime->console.warn(line);
+  // High contrast, once asked for, stays until asked off, like the sound switch.
+  auto contrast = runtime->boxes.open("contrast", "the contrast setting");
+  if (o.highContrast) {
+    contrast->set("high", *o.highContrast ? 1 : 0);
+    contrast->save();
+  }
+  if (contrast->get("high") == 1) runtime->platform.prefs.moreContrast = true;
   game =
       std::make_unique<Game>(*runtime, display.width, display.height, std::move(bank), o.settings);
   furnish(*game);
+  game->speech.ask(o.speak);
 }
 
 int guardStart(const std::function<int()>& run) {

@@ -4,6 +4,7 @@
 #include <functional>
 #include <iosfwd>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string_view>
 
@@ -36,6 +37,8 @@ struct SessionOptions {
   engine::AssetProbe assetProbe;           ///< none: asset files on disk, judged from their bytes
   engine::AccessPresenter* access = nullptr;  ///< none: the access tree and messages go nowhere
   engine::AccessPrefs prefs;                  ///< high contrast, reduced motion
+  /// The command line's choice of contrast or speech, kept for later runs; none: as kept.
+  std::optional<bool> highContrast, speak;
   /// Sees every console line (game lines and traces), printed or not.
   std::function<void(std::string_view)> listener;
   Settings settings;

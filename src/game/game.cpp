@@ -14,6 +14,8 @@ Game::Game(engine::Runtime& rt, int w, int h, QuestionBank bank, Settings settin
       director(rt),
       stock(rt.boxes, rt.console, director.state),
       sound(rt.boxes, rt.audio),
+      speech(rt.boxes, rt.access, rt.console),
+      palette(Palette::forContrast(rt.platform.prefs.moreContrast)),
       wantedW_(w),
       wantedH_(h) {
   rt.keys.lookup = [this](std::string_view key) { return keyAction(*this, key); };
@@ -55,6 +57,7 @@ void Game::start() {
   // is already fixed.
   stock.load();
   sound.load();
+  speech.load();
   click = rt.audio.load("click", rt.assets.resolve("click.mp3").string());
   cheers = rt.audio.load("cheers", rt.assets.resolve("cheers.mp3").string());
   const bool android = rt.platform.name == "android";

@@ -3,9 +3,11 @@
 
 #include "engine/runtime.hpp"
 #include "game/out_of_lifelines.hpp"
+#include "game/palette.hpp"
 #include "game/scene_director.hpp"
 #include "game/settings.hpp"
 #include "game/sound_switch.hpp"
+#include "game/speech_switch.hpp"
 #include "quiz/font_names.hpp"
 #include "quiz/lifeline_stock.hpp"
 #include "quiz/question_bank.hpp"
@@ -39,6 +41,9 @@ class Game {
   /// The out-of-lifelines dialog (`reward`), handed in by start-up before start().
   std::unique_ptr<OutOfLifelines> outOfLifelines;
   SoundSwitch sound;
+  SpeechSwitch speech;
+  /// The colours of every screen and dialog: standard, or high contrast if the player asked.
+  const Palette& palette;
   engine::SoundId click, cheers;
 
  private:

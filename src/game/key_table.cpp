@@ -81,6 +81,7 @@ engine::KeyAction keyAction(Game& game, std::string_view key) {
     return {engine::findButton(*group, b.button), {}};
   }
   if (key == "m") return {{}, [&game] { game.sound.toggle(); }};
+  if (key == "v") return {{}, [&game] { game.speech.toggle(); }};
   if (key == "escape") return {{}, [&game] { game.rt.requestQuit(); }};
   return {};
 }

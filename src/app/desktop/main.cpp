@@ -14,6 +14,7 @@
 #include "app/session.hpp"
 #include "engine/backend/sdl/desktop_mailer.hpp"
 #include "engine/backend/sdl/mixer_device.hpp"
+#include "engine/backend/sdl/speech.hpp"
 #include "engine/backend/sdl/url_opener.hpp"
 #include "engine/backend/sdl/window.hpp"
 #include "engine/storage/file_boxes.hpp"
@@ -41,6 +42,9 @@ SessionOptions sessionOptions(const Options& o, std::optional<engine::NoBoxes>& 
           : static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
   s.trace = o.trace;
   s.out = &std::cout;
+  s.prefs.reducedMotion = o.reducedMotion;
+  s.highContrast = o.highContrast;
+  s.speak = o.speak;
   return s;
 }
 
@@ -57,6 +61,8 @@ int runHeadless(const Options& o) {
   }
   std::optional<engine::NoBoxes> noFolder;
   SessionOptions s = sessionOptions(o, noFolder);
+  engine::sdl::Speech speech(std::cerr);
+  s.access = &speech;
   s.pixelWidth = o.width ? o.width : 750;
   s.pixelHeight = o.height ? o.height : 1334;
   HeadlessGame game(s);
@@ -93,6 +99,8 @@ int runWindow(const Options& o) {
   engine::sdl::Libraries libs(true);
   std::optional<engine::NoBoxes> noFolder;
   SessionOptions s = sessionOptions(o, noFolder);
+  engine::sdl::Speech speech(std::cerr);
+  s.access = &speech;
   // The window's box is opened before the game's boxes and saved after them. Both stores share
   // one medium, so a trouble with the folder or the file is named once, not at start and quit.
   std::optional<engine::FileBoxes> files;

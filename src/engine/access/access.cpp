@@ -102,6 +102,12 @@ std::shared_ptr<ImageButton> Access::focused() const {
   return std::static_pointer_cast<ImageButton>(n);
 }
 
+void Access::setSpeaking(bool on) {
+  if (on) shown_ = true;
+  if (presenter_) presenter_->speaking(on);
+  placeRing();
+}
+
 KeyAction Access::keyAction(std::string_view key) {
   if (key == "tab") return {{}, [this] { move(+1); }};
   if (key == "shift+tab") return {{}, [this] { move(-1); }};

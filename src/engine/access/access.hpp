@@ -38,6 +38,8 @@ class Access {
   bool shown() const { return shown_; }
   /// Shows the focus from the start (a player who listens rather than looks).
   void showAlways() { shown_ = true; }
+  /// Speech on or off: told to the presenter; while on, the focus shows from the start.
+  void setSpeaking(bool on);
 
  private:
   /// The enabled buttons focus moves through, as indices into the tree.

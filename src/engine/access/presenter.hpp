@@ -18,6 +18,8 @@ class AccessPresenter {
   /// The engine's keyboard focus landed on a button: moved there by a key (byKey), or placed
   /// on the first button of a new screen or dialog.
   virtual void focused(const AccessNode& button, bool byKey) = 0;
+  /// The player turned speech on or off (for a backend that speaks itself).
+  virtual void speaking(bool /*on*/) {}
 };
 
 /// The player's display preferences as the backend knows them (the system's or the command

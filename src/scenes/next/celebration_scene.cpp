@@ -7,10 +7,6 @@
 
 namespace zorelle {
 
-namespace {
-constexpr engine::Color kBlack{0, 0, 0}, kYellow{1, 1, 0};
-}
-
 bool CelebrationScene::advertAfter(int level) {
   return level >= 5 && level <= 45 && level % 5 == 0;
 }
@@ -26,13 +22,15 @@ void CelebrationScene::enter(engine::Group& view) {
   const double w = game_.w, h = game_.h, cx = w / 2, cy = h / 2;
   addImage(view, "bg1", "env1.jpg", cx, cy, w, h);
   addImage(view, "d1", "quillo5.jpg", cx, cy, w, h, 0.4);
-  addRoundedRect(view, "panel", cx, cy, w - 100, h - 40, 25, kBlack, 0.5);
+  const auto& colours = game_.palette;
+  addRoundedRect(view, "panel", cx, cy, w - 100, h - 40, 25, colours.celebrationPanel,
+                 colours.celebrationPanelAlpha);
   game_.rt.scheduler.after(
       kCheerDelay, [this] { playCheer(); }, view.shared_from_this());
   stars_.setTimers(view);
   const auto& praise = kPraise[static_cast<std::size_t>(game_.rt.random.between(1, 32) - 1)];
   auto praised =
-      addText(view, "text1", praise.text, cx, cy - 320, kChalkduster, praise.size, kYellow);
+      addText(view, "text1", praise.text, cx, cy - 320, kChalkduster, praise.size, colours.praise);
   describe(*praised, engine::Role::Text, praise.text);
   game_.rt.announcer.say(std::string("Correct! ") + praise.text);
   stars_.build(view);

@@ -7,25 +7,22 @@
 
 namespace zorelle {
 
-namespace {
-constexpr engine::Color kBlack{0, 0, 0}, kGreen{0, 1, 0}, kDarkGreen{0.2, 0.5, 0}, kRed{1, 0, 0};
-}  // namespace
-
 void FinalDialog::open() {
   if (dialog_) return;
   const double w = game_.w, h = game_.h;
   // Both buttons act at once on the touch-down and play no click.
-  dialog_ = addTwoButtonDialog(
-      game_, {.group = "reward_group",
-              .panelY = h / 2,
-              .panelW = w / 1.1,
-              .panelH = h - 40,
-              .panelColor = kBlack,
-              .message = kMessage,
-              .messageWidth = 650,
-              .messageColor = kGreen,
-              .first = {"yes", "Yes", h / 2 + 25, kDarkGreen, onPhases([this] { onYes(); }, {})},
-              .second = {"no", "No", h / 2 + 300, kRed, onPhases([this] { onNo(); }, {})}});
+  dialog_ = addTwoButtonDialog(game_, {.group = "reward_group",
+                                       .panelY = h / 2,
+                                       .panelW = w / 1.1,
+                                       .panelH = h - 40,
+                                       .panelColor = game_.palette.dialogPanel,
+                                       .message = kMessage,
+                                       .messageWidth = 650,
+                                       .messageColor = game_.palette.dialogMessage,
+                                       .first = {"yes", "Yes", h / 2 + 25, game_.palette.dialogYes,
+                                                 onPhases([this] { onYes(); }, {})},
+                                       .second = {"no", "No", h / 2 + 300, game_.palette.dialogNo,
+                                                  onPhases([this] { onNo(); }, {})}});
 }
 
 void FinalDialog::onYes() {

@@ -1,0 +1,38 @@
+#pragma once
+#include <memory>
+#include <optional>
+
+#include "engine/access/access.hpp"
+#include "engine/core/console.hpp"
+#include "engine/storage/box.hpp"
+
+namespace zorelle {
+
+/// The player's choice of speech on or off, kept between runs in a box of its own ("speech",
+/// key "on": 1 for on), like the sound switch. While on, the backend speaks the game's
+/// messages and the focused button, and the keyboard focus shows from the start.
+class SpeechSwitch {
+ public:
+  SpeechSwitch(engine::BoxStore& boxes, engine::Access& access, engine::Console& console)
+      : boxes_(boxes), access_(access), console_(console) {}
+
+  /// The command line's choice for this and later runs (none: as kept), before load().
+  void ask(std::optional<bool> on) { asked_ = on; }
+  /// Opens the box and applies the choice.
+  void load();
+  /// Turns speech on or off (key V), and stores and saves the choice at once.
+  void toggle();
+  bool on() const { return on_; }
+
+ private:
+  void set(bool on);
+
+  engine::BoxStore& boxes_;
+  engine::Access& access_;
+  engine::Console& console_;
+  std::shared_ptr<engine::Box> box_;
+  std::optional<bool> asked_;
+  bool on_ = false;
+};
+
+}  // namespace zorelle
