@@ -14,6 +14,7 @@
 #include "engine/backend/web/js.hpp"
 #include "engine/backend/web/local_boxes.hpp"
 #include "engine/backend/web/mailer.hpp"
+#include "engine/backend/web/mirror.hpp"
 #include "engine/backend/web/painter.hpp"
 #include "engine/backend/web/url_opener.hpp"
 
@@ -28,6 +29,7 @@ struct WebRun {
   engine::web::LocalBoxes boxes;
   engine::web::UrlOpener urls;
   engine::web::Mailer mailer;
+  engine::web::Mirror mirror;
   std::unique_ptr<Session> session;
   std::unique_ptr<engine::web::Painter> painter;
   std::unique_ptr<engine::web::Host> host;
@@ -57,6 +59,9 @@ int main(int argc, char** argv) {
   s.urls = &run->urls;
   s.boxes = &run->boxes;
   s.mailer = &run->mailer;
+  s.access = &run->mirror;
+  const int prefs = zorelle_display_prefs();
+  s.prefs = {.moreContrast = (prefs & 1) != 0, .reducedMotion = (prefs & 2) != 0};
   // The page serves the assets and the browser decodes them: what is there is what its list
   // of files says, and what is wrong with one is what the browser found loading it.
   s.assetProbe.exists = [](const std::filesystem::path& p) {

@@ -144,7 +144,12 @@ export class Game {
   /// exactly want. Returns the index after the last.
   async expectLines(from, want, {timeout = 5000} = {}) {
     const end = await this.waitLine(want.at(-1), {from, timeout});
-    const got = this.lines.slice(from, end).filter((l) => l.type === 'log').map((l) => l.text);
+    // The spoken messages (`trace: say`) are checked where a list names one of them; the
+    // status region's own test follows them over a whole round.
+    const spoken = want.some((t) => t.startsWith('trace: say '));
+    const got = this.lines.slice(from, end)
+                    .filter((l) => l.type === 'log' && (spoken || !l.text.startsWith('trace: say ')))
+                    .map((l) => l.text);
     assert.deepEqual(got, want, `console lines since the mark`);
     return end;
   }

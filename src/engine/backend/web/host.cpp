@@ -99,6 +99,7 @@ void Host::blur() {
 
 void Host::frame() {
   rt_.scheduler.advanceTo(clock());
+  rt_.access.refresh(viewport());
   DrawList list = rt_.stage.drawList();
   const bool differs = list != shown_;
   if (pacer_.drawNow(differs, clock())) {
@@ -136,6 +137,19 @@ void Host::resize(int pixelW, int pixelH) {
 void Host::visibility(bool hidden) {
   rt_.audio.pauseAll(hidden);
   if (!hidden) pacer_.invalidate();
+  schedule();
+}
+
+void Host::press(const std::string& key) {
+  rt_.scheduler.advanceTo(clock());
+  rt_.access.refresh(viewport());
+  for (const auto& a : rt_.access.tree()) {
+    if (a.key != key || a.role != Role::Button) continue;
+    auto node = a.node.lock();
+    if (!node || node->kind() != NodeKind::Button) break;
+    if (rt_.touch.press(std::static_pointer_cast<ImageButton>(node))) rt_.touch.release();
+    break;
+  }
   schedule();
 }
 
@@ -197,6 +211,9 @@ EMSCRIPTEN_KEEPALIVE void zorelle_on_resize(int w, int h) {
 }
 EMSCRIPTEN_KEEPALIVE void zorelle_on_visibility(int hidden) {
   if (gHost) gHost->visibility(hidden != 0);
+}
+EMSCRIPTEN_KEEPALIVE void zorelle_on_press(const char* key) {
+  if (gHost) gHost->press(key);
 }
 EMSCRIPTEN_KEEPALIVE void zorelle_on_asset_ready() {
   if (gHost) gHost->invalidate();

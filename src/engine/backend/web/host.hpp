@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <string>
 
 #include "engine/backend/web/painter.hpp"
 #include "engine/core/frame_pacer.hpp"
@@ -34,6 +35,9 @@ class Host {
   /// Lets the game lay its content area out afresh for a new canvas size.
   std::function<void(int pixelW, int pixelH)> onReshape;
   void visibility(bool hidden);
+  /// A press on the page's element for the object of this access-tree key (a screen reader's
+  /// click, Enter or Space on it): the button is pressed and released as a tap on it would.
+  void press(const std::string& key);
   /// Something drawn changed outside the game (an image or a font arrived).
   void invalidate();
 

@@ -39,6 +39,13 @@ char* zorelle_storage_ready();  ///< null, or why local storage cannot be used (
 char* zorelle_storage_read(const char* key, char** why);
 char* zorelle_storage_write(const char* key, const char* text);  ///< null, or why not (malloc'd)
 
+// The elements over the canvas for screen readers, and their status region.
+/// The access tree as JSON (Mirror::describe).
+void zorelle_mirror_show(const char* tree);
+void zorelle_mirror_say(const char* message);
+/// The player's display preferences: 1 for more contrast, 2 for reduced motion, or'ed.
+int zorelle_display_prefs();
+
 // Leaving the page for the system's composers.
 void zorelle_open_url(const char* url);
 int zorelle_share_files(const char* subject, const char* body, const char* filename);

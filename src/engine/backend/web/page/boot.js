@@ -31,6 +31,8 @@
     reload.hidden = false;
     reload.onclick = function() { location.reload(); };
     document.documentElement.dataset.failed = 'true';
+    var said = document.getElementById('said');
+    if (said) said.textContent = text;
   }
 
   // The canvas in device pixels: its CSS size times the device pixel ratio.
@@ -326,9 +328,11 @@
   }
 
   // Touches, the mouse and a pen all arrive as pointer events: one press per tap, from the
-  // primary pointer only.
+  // primary pointer only. They are taken on the whole game surface, the elements over the
+  // canvas for screen readers included, at their place on the canvas.
   function listenToPointers(page) {
     var canvas = page.canvas;
+    var surface = document.getElementById('stage');
     var active = null;
     // Where the touch is now; the game may hear of it later (page.deliver).
     function send(what, e) {
@@ -339,26 +343,27 @@
         if (Module._zorelle_on_pointer) Module._zorelle_on_pointer(what, x, y);
       });
     }
-    canvas.addEventListener('pointerdown', function(e) {
+    surface.addEventListener('pointerdown', function(e) {
       e.preventDefault();
       if (!e.isPrimary || active !== null || (e.pointerType === 'mouse' && e.button !== 0)) return;
       active = e.pointerId;
-      if (canvas.setPointerCapture) canvas.setPointerCapture(e.pointerId);
-      canvas.focus({preventScroll: true});
+      if (surface.setPointerCapture) surface.setPointerCapture(e.pointerId);
       page.audioContext();
       send(0, e);
     });
-    canvas.addEventListener('pointermove', function(e) {
+    surface.addEventListener('pointermove', function(e) {
       if (e.pointerId === active) send(1, e);
     });
-    canvas.addEventListener('pointerup', function(e) {
+    surface.addEventListener('pointerup', function(e) {
       if (e.pointerId !== active) return;
       active = null;
       // A release is a user gesture the browser lets sound start on.
       page.unlockAudio();
+      // The click that follows this release is the same press (the mirror ignores it).
+      page.pointerUpAt = performance.now();
       send(2, e);
     });
-    canvas.addEventListener('pointercancel', function(e) {
+    surface.addEventListener('pointercancel', function(e) {
       if (e.pointerId !== active) return;
       active = null;
       send(3, e);
@@ -399,6 +404,8 @@
       return function(e) {
         var code = keyCode(e);
         if (!code) return;
+        // Enter and Space on a focused element over the canvas are the browser's: they click it.
+        if ((code === 13 || code === 32) && e.target.closest && e.target.closest('#mirror')) return;
         e.preventDefault();
         if (down) page.unlockAudio();
         page.deliver(function() {

@@ -1,0 +1,210 @@
+// The page's side of the mirror: one real element per object of the game's access tree, kept
+// over its drawn box so that a screen reader's touch exploration and double-tap find the same
+// button a finger would, and the status region that says the game's messages. The page keeps
+// the keyboard focus: the new screen's heading at each change of screen, and inside a dialog
+// for as long as it is open.
+
+mergeInto(LibraryManager.library, {
+  $ZM__deps: ['$ZW', '$stringToNewUTF8', 'free'],
+  $ZM: {
+    elements: null,       // by the tree's key (made at the first tree: a library holds no objects)
+    heading: '',          // the key of the top screen's heading, as last focused
+    dialog: '',           // the key of the open dialog, if any
+    returnTo: null,       // what had the focus before the dialog opened
+    listening: false,
+
+    root: function() { return document.getElementById('mirror'); },
+
+    press: function(key) {
+      var page = ZW.page();
+      if (page.audioContext) page.audioContext();
+      if (page.unlockAudio) page.unlockAudio();
+      var deliver = page.deliver || function(job) { job(); };
+      // As a touch is: at once, or once question 1's files are in.
+      deliver(function() {
+        var text = stringToNewUTF8(key);
+        Module['_zorelle_on_press'](text);
+        _free(text);
+      });
+    },
+
+    listen: function(root) {
+      if (ZM.listening) return;
+      ZM.listening = true;
+      // A click that a pointer's own down and up have just pressed is that same press; any
+      // other (a screen reader's, a script's, Enter or Space on the focused button) presses.
+      root.addEventListener('click', function(e) {
+        var el = e.target.closest ? e.target.closest('[data-key]') : null;
+        if (!el || el.dataset.role !== 'button') return;
+        e.preventDefault();
+        var page = ZW.page();
+        if (e.detail > 0 && performance.now() - (page.pointerUpAt || -1e9) < 1000) return;
+        ZM.press(el.dataset.key);
+      });
+      // Tab and Shift+Tab go round the open dialog's buttons and never leave it.
+      document.addEventListener('keydown', function(e) {
+        if (e.key !== 'Tab' || !ZM.dialog || e.altKey || e.ctrlKey || e.metaKey) return;
+        var dialog = ZM.elements.get(ZM.dialog);
+        if (!dialog) return;
+        var buttons = Array.prototype.slice.call(dialog.querySelectorAll('button'));
+        if (!buttons.length) return;
+        var at = buttons.indexOf(document.activeElement);
+        var next = at < 0 ? (e.shiftKey ? buttons.length - 1 : 0)
+                          : (at + (e.shiftKey ? buttons.length - 1 : 1)) % buttons.length;
+        e.preventDefault();
+        buttons[next].focus();
+      }, true);
+    },
+
+    tagOf: function(role) {
+      return {button: 'button', heading: 'h1', text: 'p', dialog: 'div', group: 'div'}[role] ||
+             'div';
+    },
+
+    make: function(n) {
+      var el = document.createElement(ZM.tagOf(n.role));
+      el.dataset.key = n.key;
+      el.dataset.role = n.role;
+      if (n.role === 'button') el.type = 'button';
+      if (n.role === 'heading' || n.role === 'dialog') el.tabIndex = -1;
+      if (n.role === 'dialog') {
+        el.setAttribute('role', 'dialog');
+        el.setAttribute('aria-modal', 'true');
+      }
+      if (n.role === 'group') el.setAttribute('role', 'group');
+      return el;
+    },
+
+    // Names go into a hidden span, so that the element's box is the drawn one and nothing of
+    // it is seen; a group's and a dialog's name is their label.
+    fill: function(el, n, scale) {
+      if (n.role === 'group' || n.role === 'dialog') {
+        if (el.getAttribute('aria-label') !== n.name) el.setAttribute('aria-label', n.name);
+      } else {
+        var span = el.firstChild;
+        if (!span) {
+          span = document.createElement('span');
+          span.className = 'sr';
+          el.appendChild(span);
+        }
+        if (span.textContent !== n.name) span.textContent = n.name;
+        var box = [n.left * scale.x, n.top * scale.y, (n.right - n.left) * scale.x,
+                   (n.bottom - n.top) * scale.y];
+        el.style.left = box[0] + 'px';
+        el.style.top = box[1] + 'px';
+        el.style.width = box[2] + 'px';
+        el.style.height = box[3] + 'px';
+      }
+      if (n.description) {
+        el.setAttribute('aria-description', n.description);
+      } else {
+        el.removeAttribute('aria-description');
+      }
+      if (n.role === 'button') {
+        if (n.enabled) {
+          el.removeAttribute('aria-disabled');
+        } else {
+          el.setAttribute('aria-disabled', 'true');
+        }
+      }
+    },
+
+    show: function(tree) {
+      var root = ZM.root();
+      if (!root) return;
+      if (!ZM.elements) ZM.elements = new Map();
+      ZM.listen(root);
+      var canvas = ZW.page().canvas;
+      var scale = {x: canvas.clientWidth / canvas.width, y: canvas.clientHeight / canvas.height};
+      var made = [], last = new Map(), keep = new Set();
+      var heading = '', dialog = '';
+      tree.forEach(function(n, i) {
+        var el = ZM.elements.get(n.key);
+        if (!el || el.dataset.role !== n.role) {
+          if (el) el.remove();
+          el = ZM.make(n);
+          ZM.elements.set(n.key, el);
+        }
+        ZM.fill(el, n, scale);
+        // Moved only when out of place: moving an element takes its focus away.
+        var parent = n.parent >= 0 ? made[n.parent] : root;
+        var before = last.has(parent) ? last.get(parent).nextSibling : parent.firstChild;
+        if (el.parentNode !== parent || before !== el) parent.insertBefore(el, before);
+        last.set(parent, el);
+        made[i] = el;
+        keep.add(n.key);
+        if (n.role === 'dialog') dialog = n.key;
+        if (n.role === 'heading' && !ZM.inDialog(tree, i)) heading = n.key;
+      });
+      ZM.elements.forEach(function(el, key) {
+        if (keep.has(key)) return;
+        el.remove();
+        ZM.elements.delete(key);
+      });
+      ZM.modal(root, dialog);
+      ZM.moveFocus(heading, dialog);
+    },
+
+    inDialog: function(tree, i) {
+      for (var p = tree[i].parent; p >= 0; p = tree[p].parent) {
+        if (tree[p].role === 'dialog') return true;
+      }
+      return false;
+    },
+
+    // While a dialog is open, everything else can be neither reached nor pressed.
+    modal: function(root, dialog) {
+      var open = dialog ? ZM.elements.get(dialog) : null;
+      Array.prototype.forEach.call(root.children, function(el) {
+        var off = !!open && el !== open;
+        if (el.inert !== off) el.inert = off;
+      });
+    },
+
+    moveFocus: function(heading, dialog) {
+      var active = document.activeElement;
+      if (dialog && dialog !== ZM.dialog) {
+        ZM.returnTo = active;
+        var open = ZM.elements.get(dialog);
+        var first = open.querySelector('button:not([aria-disabled])') || open;
+        first.focus({preventScroll: true});
+      } else if (!dialog && ZM.dialog) {
+        var back = ZM.returnTo;
+        ZM.returnTo = null;
+        if (back && back.isConnected && heading === ZM.heading) {
+          back.focus({preventScroll: true});
+        } else if (heading) {
+          ZM.elements.get(heading).focus({preventScroll: true});
+        }
+      } else if (!dialog && heading && (heading !== ZM.heading || !active || active === document.body)) {
+        ZM.elements.get(heading).focus({preventScroll: true});
+      }
+      ZM.dialog = dialog;
+      ZM.heading = heading;
+    },
+
+    // A message is put into the region afresh, so that it is said even when it equals one
+    // said earlier (never the one just before: the game drops those).
+    say: function(text) {
+      var region = document.getElementById('said');
+      if (!region) return;
+      region.textContent = text;
+    },
+  },
+
+  zorelle_mirror_show__deps: ['$ZM'],
+  zorelle_mirror_show: function(tree) {
+    ZM.show(JSON.parse(UTF8ToString(tree)));
+  },
+
+  zorelle_mirror_say__deps: ['$ZM'],
+  zorelle_mirror_say: function(message) {
+    ZM.say(UTF8ToString(message));
+  },
+
+  zorelle_display_prefs: function() {
+    var more = matchMedia('(prefers-contrast: more)').matches;
+    var still = matchMedia('(prefers-reduced-motion: reduce)').matches;
+    return (more ? 1 : 0) | (still ? 2 : 0);
+  },
+});

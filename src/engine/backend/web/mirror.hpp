@@ -1,0 +1,24 @@
+#pragma once
+#include <string>
+#include <string_view>
+
+#include "engine/access/presenter.hpp"
+
+namespace engine::web {
+
+/// Gives the game to screen readers in a browser: the page keeps one real element (a button,
+/// a heading, a text, a dialog, a group) over each object of the access tree, exactly over its
+/// drawn box, and a status region for the game's messages. The page keeps the focus itself
+/// (the browser's Tab), so the engine's focus is not shown here.
+class Mirror final : public AccessPresenter {
+ public:
+  void show(const AccessTree& tree) override;
+  void say(std::string_view message) override;
+  void focused(const AccessNode&, bool) override {}
+
+  /// The tree as the page reads it: one object per node with its role, name, states, parent
+  /// and box in canvas pixels.
+  static std::string describe(const AccessTree& tree);
+};
+
+}  // namespace engine::web
