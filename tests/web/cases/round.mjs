@@ -65,8 +65,10 @@ export default [
 
       await g.press('YES', ['trace: advert show', 'trace: scene ques1 fade 500']);
       await g.settle();
-      const end = await g.press(
+      const answered = await g.press(
           `ANSWER${bank[1].right}`, ['trace: sound click', 'trace: scene next none', 'level: 1']);
+      // The celebration's message closes the desktop's script too.
+      const end = await g.waitLine(/^trace: say "Correct! /, {from: answered});
       const all = g.lines.slice(0, end).filter((l) => l.type === 'log').map((l) => l.text);
       assert.equal(all.filter((l) => l === 'trace: advert show').length, 10, 'adverts: 9 and Yes');
       assert.deepEqual(all, await desktop, 'the whole round against the desktop\'s');
