@@ -1,5 +1,5 @@
-// The sound switch: M mutes every channel, the choice outlives the run in a box of its own,
-// and a muted game runs exactly as an audible one, only silent.
+// The sound switch: M silences every channel, the choice outlives the run in a box of its own,
+// and a muted game runs exactly as an audible one, only silent. A pause holds what sounds.
 #include <fstream>
 #include <sstream>
 
@@ -100,25 +100,46 @@ TEST_F(Sound, AMutedGameIsSilentAndOtherwiseTheSame) {
   EXPECT_EQ(countLines("trace: sound"), 0);
 }
 
-TEST_F(Sound, MutingDuringTheCheerCutsItOffAtOnce) {
+TEST_F(Sound, MutingDuringTheCheerSilencesItAndUnmutingBringsBackWhatStillSounds) {
   tapOn("start");
   wait(200);
   answerRight();
-  wait(500);
+  wait(1100);  // the cheer starts 100 ms after the screen appears
   ASSERT_TRUE(rt().audio.playing(16));
+  const engine::Millis cheered = rt().audio.channel(16).start;
   mixer.calls.clear();
   key("m");
-  EXPECT_FALSE(rt().audio.playing(16));
-  EXPECT_NE(std::find(mixer.calls.begin(), mixer.calls.end(), "halt 15"), mixer.calls.end());
-  // Unmuting does not bring the cut cheer back; the next celebration cheers again.
-  key("m");
-  EXPECT_FALSE(rt().audio.playing(16));
-  wait(1500);
-  tapOn("answer1");
+  EXPECT_TRUE(rt().audio.playing(16)) << "silenced, not stopped";
   wait(500);
-  answerRight();
-  wait(100);
+  key("m");
+  EXPECT_EQ(mixer.calls, (std::vector<std::string>{"mute", "unmute"}));
+  // The rest of the cheer sounds, and its cap and fade end it when they would have.
+  wait(cheered + 3999 - rt().scheduler.now());
   EXPECT_TRUE(rt().audio.playing(16));
+  wait(1);
+  EXPECT_FALSE(rt().audio.playing(16));
+}
+
+TEST_F(Sound, APauseInTheMiddleOfTheCheerHoldsItsFadeAndCap) {
+  tapOn("start");
+  wait(200);
+  answerRight();
+  wait(1100);
+  const engine::Millis cheered = rt().audio.channel(16).start;
+  const engine::Millis heard = rt().scheduler.now() - cheered;
+  mixer.calls.clear();
+  rt().audio.pauseAll(true);  // what the window does when it is minimised
+  wait(5000);
+  rt().audio.pauseAll(false);
+  EXPECT_EQ(mixer.calls, (std::vector<std::string>{"pause", "resume"}));
+  ASSERT_TRUE(rt().audio.playing(16));
+  // As loud as it was: the fade is where it stood when the window went.
+  const auto& c = rt().audio.channel(16);
+  EXPECT_EQ(rt().audio.soundNow() - *c.fadeStart, heard);
+  wait(4000 - heard - 1);
+  EXPECT_TRUE(rt().audio.playing(16)) << "no early end";
+  wait(1);
+  EXPECT_FALSE(rt().audio.playing(16));
 }
 
 TEST_F(Sound, MWorksOnEveryScreenAndInTheDialogs) {

@@ -40,8 +40,17 @@ class AudioTest : public ::testing::Test {
 TEST_F(AudioTest, FreeChannelPlaysNeverTakeTheNumberedChannels) {
   audio.playOn(3, song, 50000);
   for (int i = 0; i < 40; ++i) {  // more than the 16 free channels, so some are reused
-    audio.play(i % 2 ? click : unknown);
     clock.advanceTo(clock.now() + 10);
+    const SoundId s = i % 2 ? click : unknown;
+    audio.play(s);
+    // The device plays on the very channel the game picked.
+    int picked = 0;
+    for (int n = Audio::kReserved + 1; n <= Audio::kChannels; ++n) {
+      if (audio.channel(n).start == clock.now()) picked = n;
+    }
+    ASSERT_NE(picked, 0);
+    EXPECT_EQ(device.calls.back(),
+              "play " + std::to_string(s.index) + " on " + std::to_string(picked - 1));
   }
   for (int n = 1; n <= Audio::kReserved; ++n) {
     if (n == 3) continue;
@@ -52,11 +61,7 @@ TEST_F(AudioTest, FreeChannelPlaysNeverTakeTheNumberedChannels) {
   for (int n = Audio::kReserved + 1; n <= Audio::kChannels; ++n) {
     EXPECT_TRUE(audio.channel(n).sound) << "channel " << n << " never used";
   }
-  // The mixer is left to pick among its own unreserved channels.
-  ASSERT_EQ(device.calls.size(), 41u);
-  for (std::size_t i = 1; i < device.calls.size(); ++i) {
-    EXPECT_NE(device.calls[i].find(" on -1"), std::string::npos) << device.calls[i];
-  }
+  EXPECT_EQ(device.calls.size(), 41u);
 }
 
 TEST_F(AudioTest, FreeChannelGoesToAnIdleOneBeforeTakingABusyOne) {
@@ -145,30 +150,63 @@ TEST_F(AudioTest, NumberedChannelsOutsideOneToSixteenAreIgnored) {
   for (int n = 1; n <= Audio::kChannels; ++n) EXPECT_FALSE(audio.playing(n)) << n;
 }
 
-TEST_F(AudioTest, MutingStopsWhatSoundsAndThenNothingPlaysUntilUnmuted) {
+TEST_F(AudioTest, MutingSilencesWhatSoundsWhichRunsOnUnheardAndNothingNewPlays) {
   audio.playOn(16, song, 4000);
   audio.play(song);
   clock.advanceTo(100);
   device.calls.clear();
   audio.setMuted(true);
-  EXPECT_EQ(device.calls, (std::vector<std::string>{"halt 15", "halt 16"}));
-  for (int n = 1; n <= Audio::kChannels; ++n) EXPECT_FALSE(audio.playing(n)) << n;
+  EXPECT_EQ(device.calls, std::vector<std::string>{"mute"});
+  EXPECT_TRUE(audio.playing(16));
+  EXPECT_TRUE(audio.playing(17));
 
   device.calls.clear();
   audio.play(click);
-  audio.playOn(16, song, 4000);
-  audio.setVolume(16, 0.2);  // volumes and fades still reach the mixer, silently
-  audio.fadeOut(16, 4000);
-  EXPECT_EQ(device.calls, std::vector<std::string>{"volume 15"});
-  EXPECT_FALSE(audio.playing(16));
+  audio.playOn(15, song, 4000);
+  audio.setVolume(16, 0.2);  // volumes and fades still reach the device, unheard
+  audio.fadeOut(16, 1000);
+  EXPECT_EQ(device.calls, (std::vector<std::string>{"volume 15", "fade 15 1000"}));
+  EXPECT_FALSE(audio.playing(15));
   EXPECT_EQ(traced(), (std::vector<std::string>{"song", "song"}));
   EXPECT_DOUBLE_EQ(audio.channel(16).volume, 0.2);
+  clock.advanceTo(1099);
+  EXPECT_TRUE(audio.playing(16));
+  clock.advanceTo(1100);
+  EXPECT_FALSE(audio.playing(16)) << "the fade ran on as if heard";
 
   audio.setMuted(true);  // muting twice is muting once
   audio.setMuted(false);
+  EXPECT_EQ(device.calls.back(), "unmute");
+  EXPECT_TRUE(audio.playing(17)) << "unmuting brings back what still sounds";
   device.calls.clear();
   audio.play(click);
-  EXPECT_EQ(device.calls, std::vector<std::string>{"play 0 on -1"});
+  EXPECT_EQ(device.calls, std::vector<std::string>{"play 0 on 17"});
+}
+
+TEST_F(AudioTest, APauseHoldsEveryPlaysCapAndFadeWhereTheyWere) {
+  audio.playOn(16, song, 4000);  // the cheer: a cap and a fade of the same length
+  clock.advanceTo(100);
+  audio.fadeOut(16, 4000);
+  clock.advanceTo(1000);
+  audio.pauseAll(true);
+  clock.advanceTo(3000);
+  audio.playOn(15, click, 4000);  // started in the background: it sounds from the return on
+  audio.fadeOut(15, 200);
+  clock.advanceTo(6000);
+  EXPECT_TRUE(audio.playing(16)) << "a pause ends nothing";
+  audio.pauseAll(false);
+  EXPECT_EQ(audio.soundNow(), 1000);
+  EXPECT_EQ(device.calls.back(), "resume");
+
+  clock.advanceTo(6199);
+  EXPECT_TRUE(audio.playing(15));
+  clock.advanceTo(6200);
+  EXPECT_FALSE(audio.playing(15));
+  clock.advanceTo(8999);
+  EXPECT_TRUE(audio.playing(16));
+  clock.advanceTo(9000);
+  EXPECT_FALSE(audio.playing(16)) << "the cap, 4000 ms of sound, ends it";
+  EXPECT_EQ(*audio.channel(16).fadeEnd, 4100) << "on the sound clock";
 }
 
 }  // namespace

@@ -29,6 +29,7 @@ class FakeAudioDevice : public engine::AudioDevice {
   }
   void halt(int channel) override { calls.push_back("halt " + std::to_string(channel)); }
   void pauseAll(bool paused) override { calls.push_back(paused ? "pause" : "resume"); }
+  void setMuted(bool muted) override { calls.push_back(muted ? "mute" : "unmute"); }
 
   /// Calls that start a sound.
   int plays() const {

@@ -18,9 +18,13 @@ SoundId Audio::load(const std::string& name, const std::string& path) {
   return {index};
 }
 
+Millis Audio::soundNow() const {
+  return (paused_ ? pausedAt_ : clock_.now()) - held_;
+}
+
 bool Audio::playing(int n) const {
   const auto& c = channel(n);
-  const Millis now = clock_.now();
+  const Millis now = soundNow();
   if (!c.sound || now < c.start || now >= c.end) return false;
   return !c.fadeEnd || now < *c.fadeEnd;
 }
@@ -42,12 +46,11 @@ void Audio::play(SoundId s) {
   const int n = freeChannel();
   auto& c = channels_[static_cast<std::size_t>(n - 1)];
   const auto& snd = sounds_[static_cast<std::size_t>(s.index)];
-  c = Channel{s,        clock_.now(), clock_.now() + snd.length.value_or(kUnknownLength),
-              c.volume, {},           {}};
+  const Millis now = soundNow();
+  c = Channel{s, now, now + snd.length.value_or(kUnknownLength), c.volume, {}, {}};
   ++plays_;
   console_.trace("sound " + snd.name);
-  // The mixer itself picks among its unreserved channels.
-  if (device_) device_->play(s.index, -1, std::nullopt);
+  if (device_) device_->play(s.index, n - 1, std::nullopt);
 }
 
 void Audio::playOn(int channel, SoundId s, Millis maxMs) {
@@ -55,7 +58,8 @@ void Audio::playOn(int channel, SoundId s, Millis maxMs) {
   auto& c = channels_[static_cast<std::size_t>(channel - 1)];
   const auto& snd = sounds_[static_cast<std::size_t>(s.index)];
   const Millis len = std::min(snd.length.value_or(kUnknownLength), maxMs);
-  c = Channel{s, clock_.now(), clock_.now() + len, c.volume, {}, {}};
+  const Millis now = soundNow();
+  c = Channel{s, now, now + len, c.volume, {}, {}};
   ++plays_;
   console_.trace("sound " + snd.name + " channel " + std::to_string(channel));
   console_.trace("channel " + std::to_string(channel) + " cap " + std::to_string(maxMs));
@@ -75,8 +79,8 @@ void Audio::setVolume(int channel, double volume) {
 void Audio::fadeOut(int channel, Millis ms) {
   if (channel < 1 || channel > kChannels || !playing(channel)) return;
   auto& c = channels_[static_cast<std::size_t>(channel - 1)];
-  c.fadeStart = clock_.now();
-  c.fadeEnd = clock_.now() + ms;
+  c.fadeStart = soundNow();
+  c.fadeEnd = soundNow() + ms;
   console_.trace("channel " + std::to_string(channel) + " fade " + std::to_string(ms));
   if (device_) device_->fadeOut(channel - 1, ms);
 }
@@ -84,13 +88,18 @@ void Audio::fadeOut(int channel, Millis ms) {
 void Audio::stop(int channel) {
   if (channel < 1 || channel > kChannels) return;
   auto& c = channels_[static_cast<std::size_t>(channel - 1)];
-  c.end = std::min(c.end, clock_.now());
+  c.end = std::min(c.end, soundNow());
   console_.trace("channel " + std::to_string(channel) + " stop");
   if (device_) device_->halt(channel - 1);
 }
 
 void Audio::pauseAll(bool paused) {
   if (paused == paused_) return;
+  if (paused) {
+    pausedAt_ = clock_.now();
+  } else {
+    held_ += clock_.now() - pausedAt_;
+  }
   paused_ = paused;
   if (device_) device_->pauseAll(paused);
 }
@@ -99,10 +108,7 @@ void Audio::setMuted(bool muted) {
   if (muted == muted_) return;
   muted_ = muted;
   console_.trace(muted ? "mute on" : "mute off");
-  if (!muted) return;
-  for (int n = 1; n <= kChannels; ++n) {
-    if (playing(n)) stop(n);
-  }
+  if (device_) device_->setMuted(muted);
 }
 
 }  // namespace engine

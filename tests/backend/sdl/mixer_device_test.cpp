@@ -29,5 +29,24 @@ TEST(MixerDevice, ASoundStartedInTheBackgroundWaitsForTheWindowsReturn) {
   EXPECT_FALSE(mixer.channelPaused(13));
 }
 
+TEST(MixerDevice, APausedPlayHoldsItsPlaceSoItsCapAndFadeWait) {
+  setenv("SDL_AUDIODRIVER", "dummy", 0);
+  MixerDevice mixer;
+  if (!mixer.ok()) GTEST_SKIP() << "no audio device, not even the dummy one";
+  ASSERT_TRUE(mixer.load(0, std::string(ZORELLE_TEST_ASSETS) + "/cheers.mp3"));
+  mixer.play(0, 15, 4000);
+  mixer.fadeOut(15, 4000);
+  for (int i = 0; i < 200 && mixer.playedFrames(15) == 0; ++i) SDL_Delay(5);
+  ASSERT_GT(mixer.playedFrames(15), 0) << "the dummy driver mixes nothing";
+  mixer.pauseAll(true);
+  SDL_Delay(20);  // a block being mixed as the pause came may still finish
+  const auto held = mixer.playedFrames(15);
+  SDL_Delay(100);
+  EXPECT_EQ(mixer.playedFrames(15), held);
+  mixer.pauseAll(false);
+  for (int i = 0; i < 200 && mixer.playedFrames(15) == held; ++i) SDL_Delay(5);
+  EXPECT_GT(mixer.playedFrames(15), held);
+}
+
 }  // namespace
 }  // namespace engine::sdl

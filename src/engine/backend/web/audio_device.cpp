@@ -32,4 +32,8 @@ void AudioDevice::pauseAll(bool paused) {
   zorelle_sound_pause(paused ? 1 : 0);
 }
 
+void AudioDevice::setMuted(bool muted) {
+  zorelle_sound_mute(muted ? 1 : 0);
+}
+
 }  // namespace engine::web

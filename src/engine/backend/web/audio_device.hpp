@@ -13,6 +13,7 @@ class AudioDevice : public engine::AudioDevice {
   void fadeOut(int channel, Millis ms) override;
   void halt(int channel) override;
   void pauseAll(bool paused) override;
+  void setMuted(bool muted) override;
 };
 
 }  // namespace engine::web

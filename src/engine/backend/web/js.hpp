@@ -32,6 +32,7 @@ void zorelle_sound_volume(int channel, double volume);
 void zorelle_sound_fade(int channel, double ms);
 void zorelle_sound_halt(int channel);
 void zorelle_sound_pause(int paused);
+void zorelle_sound_mute(int muted);
 
 // localStorage.
 char* zorelle_storage_ready();  ///< null, or why local storage cannot be used (malloc'd)

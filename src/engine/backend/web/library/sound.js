@@ -1,20 +1,41 @@
-// Web Audio: the decoded sounds and one gain node per game channel, on the audio context the
-// page opens at the first touch or key.
+// Web Audio: the decoded sounds and one gain node per game channel, all through one master gain
+// that the sound switch turns down, on the audio context the page opens at the first touch or
+// key. Caps and fades are set on the audio context's clock, which stands still while the page
+// is hidden, as the game's sound clock does.
 
 mergeInto(LibraryManager.library, {
   $ZWSound__deps: ['$ZW'],
   $ZWSound: {
     sounds: [],
     channels: [],
+    master: null,
     paused: false,
+    muted: false,
 
     // Sound channels, as many as the game's: each gets its gain node with its first sound;
     // until then (and before the audio context is open) a channel only keeps its volume.
     channel: function(n) {
       while (ZWSound.channels.length < 32) {
-        ZWSound.channels.push({gain: null, source: null, volume: 1, start: 0});
+        ZWSound.channels.push({gain: null, source: null, volume: 1});
       }
       return ZWSound.channels[n];
+    },
+
+    // The master gain, made with the first channel's gain node.
+    output: function(ctx) {
+      if (!ZWSound.master) {
+        ZWSound.master = ctx.createGain();
+        ZWSound.master.gain.value = ZWSound.muted ? 0 : 1;
+        ZWSound.master.connect(ctx.destination);
+        // For the browser tests: what sounds now, on the audio clock.
+        ZW.page().sound = function() {
+          var live = [];
+          ZWSound.channels.forEach(function(c, n) { if (c.source) live.push(n + 1); });
+          return {live: live, gain: ZWSound.master.gain.value, time: ctx.currentTime,
+                  state: ctx.state};
+        };
+      }
+      return ZWSound.master;
     },
 
     gainOf: function(c) {
@@ -22,7 +43,7 @@ mergeInto(LibraryManager.library, {
       if (!c.gain && ctx) {
         c.gain = ctx.createGain();
         c.gain.gain.value = c.volume;
-        c.gain.connect(ctx.destination);
+        c.gain.connect(ZWSound.output(ctx));
       }
       return c.gain;
     },
@@ -51,20 +72,12 @@ mergeInto(LibraryManager.library, {
   },
 
   zorelle_sound_play__deps: ['$ZW', '$ZWSound'],
+  // On the channel the game picked (0-based).
   zorelle_sound_play: function(index, channel, maxMs) {
     var url = ZWSound.sounds[index];
     var buffer = url ? ZW.page().sounds[url] : null;
     var ctx = ZW.page().audioContext();
     if (!buffer || !ctx) return;
-    if (channel < 0) {
-      // A free-channel play takes an idle unreserved channel, or the one that started first.
-      var pick = 16;
-      for (var n = 16; n < 32; ++n) {
-        if (!ZWSound.channel(n).source) { pick = n; break; }
-        if (ZWSound.channel(n).start < ZWSound.channel(pick).start) pick = n;
-      }
-      channel = pick;
-    }
     var c = ZWSound.channel(channel);
     ZWSound.silence(c);
     var source = ctx.createBufferSource();
@@ -76,7 +89,6 @@ mergeInto(LibraryManager.library, {
     source.start();
     if (maxMs >= 0) source.stop(ctx.currentTime + maxMs / 1000);
     c.source = source;
-    c.start = performance.now();
   },
 
   zorelle_sound_volume__deps: ['$ZW', '$ZWSound'],
@@ -104,6 +116,17 @@ mergeInto(LibraryManager.library, {
   zorelle_sound_halt__deps: ['$ZWSound'],
   zorelle_sound_halt: function(channel) {
     ZWSound.silence(ZWSound.channel(channel));
+  },
+
+  zorelle_sound_mute__deps: ['$ZWSound'],
+  // Before the first gain node exists, only remembered: the master is made muted.
+  zorelle_sound_mute: function(muted) {
+    ZWSound.muted = muted !== 0;
+    if (!ZWSound.master) return;
+    var gain = ZWSound.master.gain;
+    var now = ZWSound.master.context.currentTime;
+    gain.cancelScheduledValues(now);
+    gain.setValueAtTime(ZWSound.muted ? 0 : 1, now);
   },
 
   zorelle_sound_pause__deps: ['$ZW', '$ZWSound'],
