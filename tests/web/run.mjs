@@ -15,8 +15,10 @@ import {startServer} from '../../tools/web/serve.mjs';
 import {TestContext} from './lib/harness.mjs';
 import {CHROMIUM, SITE} from './lib/paths.mjs';
 
-const SUITES = ['play', 'round', 'lifelines', 'storage', 'offline', 'touch', 'screens', 'shape',
-                'startup', 'resilience'];
+const SUITES = [
+  'play', 'round', 'lifelines', 'storage', 'offline', 'touch', 'screens', 'shape', 'startup',
+  'resilience', 'sound'
+];
 
 const tests = [];
 const broken = [];
