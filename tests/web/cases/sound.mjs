@@ -30,7 +30,8 @@ const setHidden = (g, hidden) => g.page.evaluate((h) => {
 
 export default [
   {
-    name: 'hidden 1 s into the cheer for 5 s, back, M silences the cheer and M again brings it back',
+    name:
+        'hidden 1 s into the cheer for 5 s, back, M silences the cheer and M again brings it back',
     async run(t) {
       const g = await t.game();
       await g.start();
@@ -45,7 +46,8 @@ export default [
       await sleep(5000);
       const hidden = await sound(g);
       assert.ok(
-          hidden.time - before.time < 1, `the audio clock ran while hidden: ${JSON.stringify(hidden)}`);
+          hidden.time - before.time < 1,
+          `the audio clock ran while hidden: ${JSON.stringify(hidden)}`);
       await setHidden(g, false);
       await sleep(200);
       assert.ok((await sound(g)).live.includes(16), 'the cheer goes on once the page is back');
@@ -59,7 +61,8 @@ export default [
       await g.page.keyboard.press('m');
       await g.expectLines(m, ['trace: mute off']);
       const back = await soundAt(g, 1, 'M again leaves the sound off');
-      assert.ok(back.live.includes(16), `the rest of the cheer is not back: ${JSON.stringify(back)}`);
+      assert.ok(
+          back.live.includes(16), `the rest of the cheer is not back: ${JSON.stringify(back)}`);
     },
   },
 ];
