@@ -10,6 +10,8 @@ namespace zorelle {
 
 Session::Session(const SessionOptions& o, engine::FontFiles& fonts)
     : display(config(o.pixelWidth, o.pixelHeight)) {
+  if (!o.boxes || !o.advertIds)
+    throw std::logic_error("a session needs its backend's storage medium and advert ids");
   // Without its questions or its fonts the game would show a blank quiz: stop, naming the file.
   auto bank = QuestionBank::load(o.assetDir / kBankFile);
   for (const auto& font : kFontFiles) {
@@ -24,7 +26,6 @@ Session::Session(const SessionOptions& o, engine::FontFiles& fonts)
   engine::RuntimeOptions ro;
   ro.contentWidth = display.width;
   ro.contentHeight = display.height;
-  ro.dataDir = o.dataDir;
   ro.assetDir = o.assetDir;
   ro.hiRes = display.hiRes;
   ro.seed = o.seed;
@@ -32,10 +33,10 @@ Session::Session(const SessionOptions& o, engine::FontFiles& fonts)
   ro.trace = o.trace;
   ro.listener = o.listener;
   runtime = std::make_unique<engine::Runtime>(ro, engine::Platform{.metrics = fonts,
+                                                                   .boxes = *o.boxes,
+                                                                   .advertIds = *o.advertIds,
                                                                    .audio = o.audio,
                                                                    .urls = o.urls,
-                                                                   .name = o.platform,
-                                                                   .boxes = o.boxes,
                                                                    .mailer = o.mailer,
                                                                    .assetProbe = o.assetProbe,
                                                                    .access = o.access,

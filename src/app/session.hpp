@@ -31,8 +31,9 @@ struct SessionOptions {
   std::ostream* out = nullptr;
   engine::AudioDevice* audio = nullptr;
   engine::UrlOpener* urls = nullptr;
-  engine::BoxMedium* boxes = nullptr;      ///< none: files in dataDir
-  std::string platform = "linux";          ///< "android" picks the Android advert id
+  /// The backend's storage medium and advert ids: no default, each backend passes its own.
+  engine::BoxMedium* boxes = nullptr;
+  std::optional<engine::AdvertIds> advertIds;
   engine::MailComposer* mailer = nullptr;  ///< none: mail opens through a mailto: URL
   engine::AssetProbe assetProbe;           ///< none: asset files on disk, judged from their bytes
   engine::AccessPresenter* access = nullptr;  ///< none: the access tree and messages go nowhere
@@ -49,7 +50,8 @@ class Session {
  public:
   /// Registers the game's fonts with the backend's and checks every asset once. Throws
   /// BankError if the question bank is broken, StartError if a font is; a missing or broken
-  /// image or sound is named on the console and played around.
+  /// image or sound is named on the console and played around. A backend that passes no
+  /// storage medium or advert ids is a programming error (std::logic_error).
   Session(const SessionOptions& o, engine::FontFiles& fonts);
   Session(const Session&) = delete;
   Session& operator=(const Session&) = delete;

@@ -9,7 +9,7 @@ Runtime::Runtime(const RuntimeOptions& o, Platform p)
       touch(stage),
       keys(touch),
       audio(scheduler, console, p.audio),
-      boxes(p.boxes ? BoxStore(*p.boxes, console) : BoxStore(o.dataDir, console)),
+      boxes(p.boxes, console),
       composer(console, p.urls, p.mailer),
       adverts(console),
       random(o.seed),

@@ -21,13 +21,20 @@
 
 namespace engine {
 
-/// What a backend supplies to the engine core.
+/// Which of the game's advert ids the platform's advert service knows it by.
+enum class AdvertIds {
+  Store,    ///< the app store's id: a desktop, a browser other than Android's
+  Android,  ///< the Android id: a phone running Android
+};
+
+/// What a backend supplies to the engine core: the facts of its platform, which the core never
+/// assumes, and its services.
 struct Platform {
   TextMetrics& metrics;
+  BoxMedium& boxes;  ///< where boxes are kept: files in a folder, the browser's storage
+  AdvertIds advertIds;
   AudioDevice* audio = nullptr;       ///< none: silent
   UrlOpener* urls = nullptr;          ///< none: URLs are only traced
-  std::string name = "linux";         ///< "linux", "web", or "android" in an Android browser
-  BoxMedium* boxes = nullptr;         ///< none: files in the data folder
   MailComposer* mailer = nullptr;     ///< none: mail opens through a mailto: URL
   AssetProbe assetProbe;              ///< none: asset files on disk
   AccessPresenter* access = nullptr;  ///< none: the access tree and messages go nowhere
@@ -37,7 +44,6 @@ struct Platform {
 /// Settings of one run of the engine.
 struct RuntimeOptions {
   double contentWidth = 800, contentHeight = 1200;
-  std::filesystem::path dataDir;
   std::filesystem::path assetDir;
   bool hiRes = false;
   std::uint64_t seed = 1;

@@ -60,7 +60,7 @@ void Game::start() {
   speech.load();
   click = rt.audio.load("click", rt.assets.resolve("click.mp3").string());
   cheers = rt.audio.load("cheers", rt.assets.resolve("cheers.mp3").string());
-  const bool android = rt.platform.name == "android";
+  const bool android = rt.platform.advertIds == engine::AdvertIds::Android;
   rt.adverts.init("vungle", android ? settings.advertAppIdAndroid : settings.advertAppIdOther);
   director.goTo(screens::kTitle, Effect::None);
   director.settle();

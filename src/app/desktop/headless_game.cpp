@@ -5,7 +5,14 @@
 
 namespace zorelle {
 
-HeadlessGame::HeadlessGame(const SessionOptions& o) : options_(o), session_(o, fonts_) {
+SessionOptions onTheDesktop(SessionOptions o, engine::BoxMedium& files) {
+  if (!o.boxes) o.boxes = &files;
+  o.advertIds = engine::AdvertIds::Store;
+  return o;
+}
+
+HeadlessGame::HeadlessGame(const SessionOptions& o)
+    : files_(o.dataDir), options_(onTheDesktop(o, files_)), session_(options_, fonts_) {
   session_.start();
   refresh();
 }

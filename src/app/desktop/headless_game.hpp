@@ -8,11 +8,17 @@
 #include "engine/backend/sdl/fonts.hpp"
 #include "engine/backend/sdl/offscreen.hpp"
 #include "engine/backend/sdl/sdl_ptr.hpp"
+#include "engine/storage/file_boxes.hpp"
 
 namespace zorelle {
 
+/// The desktop's platform facts: the boxes are files in the data folder (unless `o` brings a
+/// medium of its own), the advert id is the store's.
+SessionOptions onTheDesktop(SessionOptions o, engine::BoxMedium& files);
+
 /// The game without a window or audio device, on virtual time: what --headless runs, and what
-/// the tests, the monkey and the benchmarks drive.
+/// the tests, the monkey and the benchmarks drive. Its boxes are files in the data folder
+/// unless the options bring a medium.
 class HeadlessGame {
  public:
   explicit HeadlessGame(const SessionOptions& o);
@@ -50,6 +56,7 @@ class HeadlessGame {
 
   engine::sdl::Libraries libs_{false};
   engine::sdl::Fonts fonts_;
+  engine::FileBoxes files_;
   SessionOptions options_;
   Session session_;
   std::unique_ptr<engine::sdl::Offscreen> offscreen_;

@@ -108,6 +108,7 @@ int runWindow(const Options& o) {
   engine::Console places(&std::cout);
   places.setTracing(o.trace);
   engine::BoxStore placeStore(*s.boxes, places);
+  s = onTheDesktop(s, *s.boxes);
   std::optional<engine::sdl::Window::Place> remembered;
   std::unique_ptr<engine::sdl::Window> window;
   std::shared_ptr<engine::Box> placeBox;

@@ -71,7 +71,7 @@ int main(int argc, char** argv) {
     std::unique_ptr<char, decltype(&std::free)> why(zorelle_asset_problem(p.c_str()), &std::free);
     return why ? std::string(why.get()) : std::string();
   };
-  s.platform = zorelle_is_android() ? "android" : "web";
+  s.advertIds = zorelle_is_android() ? engine::AdvertIds::Android : engine::AdvertIds::Store;
   const int status = guardStart([&] {
     run->session = std::make_unique<Session>(s, run->fonts);
     return 0;
