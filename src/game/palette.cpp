@@ -6,7 +6,7 @@ namespace {
 constexpr engine::Color kBlack{0, 0, 0}, kWhite{1, 1, 1}, kRed{1, 0, 0}, kGreen{0, 1, 0},
     kYellow{1, 1, 0}, kDarkGreen{0.2, 0.5, 0};
 // Dark enough to stand 4.5:1 on the light answer plates and backgrounds.
-constexpr engine::Color kDeepRed{0.55, 0, 0}, kDeepGreen{0, 0.35, 0};
+constexpr engine::Color kDeepRed{0.55, 0, 0}, kDeepGreen{0, 0.25, 0};
 }  // namespace
 
 const Palette& Palette::standard() {

@@ -17,6 +17,8 @@ void GameTest::start(int pixelW, int pixelH, std::uint64_t seed) {
   o.dataDir = data_.path();
   o.seed = seed;
   o.audio = device;
+  o.prefs = prefs;
+  o.highContrast = highContrast;
   o.boxes = medium;
   // The listener sees game lines and traces without printing them.
   o.listener = [this](std::string_view l) { lines.emplace_back(l); };

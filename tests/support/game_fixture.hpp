@@ -61,6 +61,10 @@ class GameTest : public ::testing::Test {
 
   /// The sound device the next start() plays through (none: silent, as headless runs are).
   engine::AudioDevice* device = nullptr;
+  /// The contrast and motion the next start() asks for.
+  engine::AccessPrefs prefs;
+  /// The command line's --high-contrast (true) or --no-high-contrast (false), if given.
+  std::optional<bool> highContrast;
   /// Where the next start() keeps its boxes (none: files in dataDir()).
   engine::BoxMedium* medium = nullptr;
 

@@ -38,7 +38,14 @@ void CelebrationScene::enter(engine::Group& view) {
                         [this](engine::Phase p) { onNext(p); });
   next->enabled = false;
   next_ = next;
-  game_.rt.scheduler.tween(next, {.x = w / 2, .time = kSlide}, [this] { enableNext(); });
+  if (game_.rt.platform.prefs.reducedMotion) {
+    // In its place at once; it still becomes pressable only at the same moment.
+    next->x = w / 2;
+    game_.rt.scheduler.after(
+        kSlide, [this] { enableNext(); }, next);
+  } else {
+    game_.rt.scheduler.tween(next, {.x = w / 2, .time = kSlide}, [this] { enableNext(); });
+  }
 }
 
 void CelebrationScene::exit() {

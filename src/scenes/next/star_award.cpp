@@ -16,6 +16,8 @@ constexpr double kSpotDx[3] = {-140, 0, 140};
 
 void StarAward::setTimers(engine::Group& view) {
   view_ = &view;
+  // Without motion the stars are in their places from the start: nothing to fly or burst.
+  if (game_.rt.platform.prefs.reducedMotion) return;
   auto owner = view.shared_from_this();
   for (int n = 0; n < 3; ++n) {
     timers_[n] = game_.rt.scheduler.after(
@@ -32,8 +34,10 @@ void StarAward::build(engine::Group& view) {
   const double startX[3] = {-100, w / 2, w + 100};
   const double startY[3] = {h + 100, h + 320, h + 100};
   for (int n = 0; n < 3; ++n) {
-    active_[n] = addImage(view, "star" + std::to_string(n + 1), "Star-Active.png", startX[n],
-                          startY[n], kStar, kStar);
+    const bool still = game_.rt.platform.prefs.reducedMotion;
+    active_[n] = addImage(view, "star" + std::to_string(n + 1), "Star-Active.png",
+                          still ? cx + kSpotDx[n] : startX[n], still ? cy + 120 : startY[n], kStar,
+                          kStar);
     auto flash = addImage(view, "flash" + std::to_string(n + 1), "Star-Active.png", cx + kSpotDx[n],
                           cy + 30, kStar, kStar);
     flash->visible = false;

@@ -1,0 +1,215 @@
+// Speech on the desktop: a headless round with --speak against a stand-in speech server on a
+// Unix socket, which answers as speech-dispatcher does and records what it is asked to say.
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "quiz/question_bank.hpp"
+#include "support/temp_dir.hpp"
+
+namespace zorelle::test {
+namespace {
+
+/// What the stand-in server heard: each message spoken, and "<cancel>" where it was told to
+/// stop speaking.
+struct Heard {
+  std::vector<std::string> said;
+  bool connected = false;
+};
+
+/// Serves one client on a listening socket until the game (pid) has ended, answering each
+/// command of the speech protocol the way the real server does.
+Heard serve(int listener, pid_t pid) {
+  Heard h;
+  int client = -1;
+  std::string in, message;
+  bool speaking = false;
+  const auto reply = [&](const std::string& r) {
+    if (::write(client, r.data(), r.size()) < 0) return;
+  };
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+  for (bool running = true; running || client >= 0;) {
+    if (std::chrono::steady_clock::now() > deadline) break;
+    pollfd fd{client >= 0 ? client : listener, POLLIN, 0};
+    if (::poll(&fd, 1, 20) > 0) {
+      if (client < 0) {
+        client = ::accept(listener, nullptr, nullptr);
+        h.connected = client >= 0;
+        continue;
+      }
+      char buf[4096];
+      const auto n = ::read(client, buf, sizeof buf);
+      if (n <= 0) {
+        ::close(client);
+        client = -1;
+        if (!running) break;
+        continue;
+      }
+      in.append(buf, static_cast<std::size_t>(n));
+      for (auto eol = in.find("\r\n"); eol != std::string::npos; eol = in.find("\r\n")) {
+        std::string line = in.substr(0, eol);
+        in.erase(0, eol + 2);
+        if (speaking) {
+          if (line == ".") {
+            speaking = false;
+            h.said.push_back(message);
+            message.clear();
+            reply("225-1\r\n225 OK MESSAGE QUEUED\r\n");
+          } else {
+            if (line.starts_with("..")) line.erase(0, 1);
+            message += (message.empty() ? "" : "\n") + line;
+          }
+        } else if (line == "SPEAK" || line == "speak") {
+          speaking = true;
+          reply("230 OK RECEIVING DATA\r\n");
+        } else if (line.starts_with("CANCEL")) {
+          h.said.push_back("<cancel>");
+          reply("210 OK CANCELED\r\n");
+        } else if (line.starts_with("QUIT")) {
+          reply("231 HAPPY HACKING\r\n");
+        } else if (line.starts_with("HISTORY GET CLIENT_ID")) {
+          reply("245-1\r\n245 OK CLIENT ID SENT\r\n");
+        } else {
+          reply("208 OK\r\n");
+        }
+      }
+    }
+    int status = 0;
+    if (running && ::waitpid(pid, &status, WNOHANG) == pid) running = false;
+    if (!running && client < 0) break;
+  }
+  if (client >= 0) ::close(client);
+  return h;
+}
+
+class Speech : public ::testing::Test {
+ protected:
+  /// Runs the game headless with these options and script, speech served on a socket of ours
+  /// (or, without one, on a path where nothing listens). Returns what the server heard.
+  Heard run(const std::string& script, bool server, const std::string& options = "--speak") {
+    const auto socket = tmp.path() / "speechd.sock";
+    int listener = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un addr{};
+    addr.sun_family = AF_UNIX;
+    std::snprintf(addr.sun_path, sizeof addr.sun_path, "%s", socket.c_str());
+    if (server) {
+      std::filesystem::remove(socket);
+      EXPECT_EQ(::bind(listener, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
+      EXPECT_EQ(::listen(listener, 4), 0);
+    }
+    std::ofstream(tmp.path() / "round.script") << script;
+    const std::string command =
+        std::string(ZORELLE_BINARY) + " --headless --trace --seed 1 " + options + " --data-dir " +
+        (tmp.path() / "data").string() + " --script " + (tmp.path() / "round.script").string() +
+        " > " + (tmp.path() / "out.txt").string() + " 2> " + (tmp.path() / "err.txt").string();
+    const std::string address = "unix_socket:" + socket.string();
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+      ::close(listener);
+      ::setenv("SPEECHD_ADDRESS", address.c_str(), 1);
+      ::execl("/bin/sh", "sh", "-c", command.c_str(), static_cast<char*>(nullptr));
+      ::_exit(127);
+    }
+    Heard h;
+    if (server) {
+      h = serve(listener, pid);
+    }
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    exitStatus = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    ::close(listener);
+    return h;
+  }
+  std::vector<std::string> fileLines(const std::string& name) {
+    std::ifstream in(tmp.path() / name);
+    std::vector<std::string> out;
+    for (std::string l; std::getline(in, l);) out.push_back(l);
+    return out;
+  }
+  /// The messages the trace says were said, unquoted.
+  std::vector<std::string> traced() {
+    std::vector<std::string> out;
+    for (const auto& l : fileLines("out.txt")) {
+      if (l.starts_with("trace: say \"")) out.push_back(l.substr(12, l.size() - 13));
+    }
+    return out;
+  }
+
+  TempDir tmp;
+  int exitStatus = -1;
+};
+
+TEST_F(Speech, ARoundWithSpeakSaysEveryMessageCuttingInAndEachFocusedButton) {
+  const auto bank = QuestionBank::load(std::string(ZORELLE_TEST_ASSETS) + "/questions.json");
+  const auto& first = bank.entry(1);
+  int wrong = 1;
+  while (wrong == first.rightAnswer || wrong == first.removedAnswer) ++wrong;
+  const std::string wrongKey(1, static_cast<char>('a' + wrong - 1));
+  const auto heard = run("key enter\nwait 200\nkey " + wrongKey +
+                             "\nkey h\nkey r\nkey s\nwait 2000\nkey tab\nkey enter\nwait 500\n",
+                         true);
+  ASSERT_EQ(exitStatus, 0);
+  ASSERT_TRUE(heard.connected);
+  // Every message, in order, each cutting off what came before it.
+  std::vector<std::string> messages;
+  const auto said = traced();
+  for (std::size_t i = 0; i < heard.said.size(); ++i) {
+    const auto& s = heard.said[i];
+    if (std::find(said.begin(), said.end(), s) == said.end()) continue;
+    messages.push_back(s);
+    EXPECT_TRUE(i > 0 && heard.said[i - 1] == "<cancel>") << s;
+  }
+  EXPECT_EQ(messages, said);
+  ASSERT_GE(said.size(), 8u);
+  EXPECT_EQ(said[0], "Zorelle Trivia");
+  EXPECT_EQ(said[2], "Incorrect answer. Use a lifeline.");
+  // The focus is shown with speech on: each new screen's first button is named after its
+  // message, and a Tab names the button it lands on.
+  const auto at = [&](const std::string& s) {
+    return std::find(heard.said.begin(), heard.said.end(), s) - heard.said.begin();
+  };
+  EXPECT_LT(at("Zorelle Trivia"), at("Start"));
+  EXPECT_LT(at("Next is ready."), at("Next"));
+  EXPECT_LT(static_cast<std::size_t>(at("Start")), heard.said.size());
+  EXPECT_LT(static_cast<std::size_t>(at("Next")), heard.said.size());
+}
+
+TEST_F(Speech, WithoutAServerOneLineSaysSoAndTheGamePlaysOn) {
+  run("key enter\nwait 200\nkey v\nkey v\nwait 100\n", false);
+  EXPECT_EQ(exitStatus, 0);
+  int lines = 0;
+  for (const auto& l : fileLines("err.txt")) lines += l.starts_with("speech: no speech server");
+  EXPECT_EQ(lines, 1);
+  // The game went on: question 1 was shown and said.
+  const auto said = traced();
+  ASSERT_EQ(said.size(), 2u);
+  EXPECT_TRUE(said[1].starts_with("Question 1 of 50. "));
+  const auto out = fileLines("out.txt");
+  EXPECT_NE(std::find(out.begin(), out.end(), "trace: speech off"), out.end());
+  EXPECT_NE(std::find(out.begin(), out.end(), "trace: speech on"), out.end());
+}
+
+TEST_F(Speech, TheKeyVIsRememberedForTheNextRun) {
+  run("key v\n", true, "");  // on by the key
+  auto heard = run("wait 10\n", true, "");
+  ASSERT_FALSE(heard.said.empty());
+  EXPECT_EQ(heard.said[1], "Zorelle Trivia");
+  run("key v\n", true, "");  // off again
+  heard = run("wait 10\n", true, "");
+  EXPECT_TRUE(heard.said.empty());
+}
+
+}  // namespace
+}  // namespace zorelle::test
