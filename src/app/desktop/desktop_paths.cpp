@@ -2,14 +2,8 @@
 
 #include <cstdlib>
 
+#include "app/desktop/build_paths.hpp"
 #include "engine/backend/sdl/folders.hpp"
-
-#ifndef ZORELLE_SOURCE_ASSETS
-#define ZORELLE_SOURCE_ASSETS "assets"
-#endif
-#ifndef ZORELLE_INSTALLED_ASSETS
-#define ZORELLE_INSTALLED_ASSETS "/usr/local/share/zorelle/assets"
-#endif
 
 namespace zorelle {
 
@@ -17,12 +11,13 @@ std::filesystem::path findAssets() {
   if (const char* env = std::getenv("ZORELLE_ASSETS"); env && *env) return env;
   std::error_code ec;
   const auto base = engine::sdl::programFolder();
+  // A package is built without its source tree's folder: then only a relative "assets" is left.
+  const std::filesystem::path source = *build::kSourceAssets ? build::kSourceAssets : "assets";
   for (const auto& dir : {base / "assets", base / ".." / "share" / "zorelle" / "assets",
-                          std::filesystem::path(ZORELLE_INSTALLED_ASSETS),
-                          std::filesystem::path(ZORELLE_SOURCE_ASSETS)}) {
+                          std::filesystem::path(build::kInstalledAssets), source}) {
     if (std::filesystem::exists(dir / "questions.json", ec)) return dir;
   }
-  return ZORELLE_SOURCE_ASSETS;
+  return source;
 }
 
 std::filesystem::path defaultDataDir(std::string& why) {
