@@ -8,7 +8,8 @@ const char* const kUsage =
     "usage: zorelle [--size WxH] [--data-dir DIR] [--headless] [--script FILE] [--seed N] "
     "[--trace]\n"
     "               [--assets DIR]\n"
-    "  --size WxH     the screen's size in pixels, portrait (headless default 750x1334)\n"
+    "  --size WxH     the screen's size in pixels, portrait, each side 16 to 16384 (headless\n"
+    "                 default 750x1334)\n"
     "  --data-dir DIR where the lifeline counts are kept\n"
     "  --headless     no window and no audio; time moves only through the script's waits\n"
     "  --script FILE  with --headless: run the commands in FILE ('-' for standard input) after\n"
@@ -73,7 +74,11 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
     } else if (a == "--size") {
       if (!value(v)) return std::nullopt;
       if (!parseSize(v, o.width, o.height)) {
-        error = "--size takes WIDTHxHEIGHT in pixels, such as 750x1334";
+        // Below 16 pixels no button can be drawn or hit; above 16384 no renderer takes the
+        // screen as one texture.
+        error =
+            "--size takes WIDTHxHEIGHT in pixels, each from 16 (room for a button) to 16384 (the "
+            "largest screen a renderer draws), such as 750x1334";
         return std::nullopt;
       }
     } else if (a == "--data-dir") {

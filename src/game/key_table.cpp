@@ -34,6 +34,8 @@ constexpr Binding kBindings[] = {
     {"s", Where::Question, "skip"},
     {"r", Where::Question, "remove"},
     {"h", Where::Question, "hint"},
+    {"e", Where::Title, "email"},
+    {"t", Where::Title, "text"},
     {"enter", Where::Title, "start"},
     {"space", Where::Title, "start"},
     // The next button is named like the first answer; only Enter and Space reach it.

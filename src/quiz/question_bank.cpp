@@ -2,9 +2,12 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "engine/core/small_file.hpp"
 
@@ -79,6 +82,93 @@ class Checker {
   std::string file_;
 };
 
+/// Where the parser is, as entries and fields: the bank's array, an entry's object, an array
+/// inside it. Kept from the parser's events, so that a number the parser cannot hold can be
+/// named by its entry and field.
+class Place {
+ public:
+  bool operator()(int, json::parse_event_t event, json& parsed) {
+    using E = json::parse_event_t;
+    switch (event) {
+      case E::object_start:
+      case E::array_start:
+        frames_.push_back({event == E::array_start, 0, {}});
+        break;
+      case E::object_end:
+      case E::array_end:
+        if (!frames_.empty()) frames_.pop_back();
+        counted();
+        break;
+      case E::key:
+        if (!frames_.empty()) frames_.back().key = parsed.get<std::string>();
+        break;
+      case E::value:
+        counted();
+        break;
+    }
+    return true;
+  }
+
+  /// "entry N: field" (or "entry N: field[K]") for the value being read; empty where it lies
+  /// elsewhere.
+  std::string name() const {
+    if (frames_.size() < 2 || !frames_[0].array || frames_[1].array) return {};
+    std::string n = "entry " + std::to_string(frames_[0].done + 1);
+    if (frames_[1].key.empty()) return n;
+    n += ": " + frames_[1].key;
+    if (frames_.size() == 3 && frames_[2].array)
+      n += "[" + std::to_string(frames_[2].done + 1) + "]";
+    return frames_.size() <= 3 ? n : std::string();
+  }
+
+ private:
+  struct Frame {
+    bool array;
+    int done;         // an array's values read whole so far
+    std::string key;  // an object's key being read
+  };
+  void counted() {
+    if (!frames_.empty() && frames_.back().array) ++frames_.back().done;
+  }
+  std::vector<Frame> frames_;
+};
+
+/// The number a parser's overflow message quotes.
+std::string numberIn(const std::string& message) {
+  const auto open = message.find('\'');
+  const auto close = message.rfind('\'');
+  if (open == std::string::npos || close <= open) return {};
+  return message.substr(open + 1, close - open - 1);
+}
+
+/// A number cut short to be read in one line.
+std::string cutShort(const std::string& n) {
+  if (n.size() <= 24) return n;
+  return n.substr(0, 20) + "\u2026 (" + std::to_string(n.size()) + " characters)";
+}
+
+/// Line and column (from 1) of the first place the number stands in text as a whole token.
+std::string lineAndColumn(const std::string& text, const std::string& number) {
+  const auto isNumberChar = [](char c) {
+    return (c >= '0' && c <= '9') || c == '.' || c == 'e' || c == 'E' || c == '+' || c == '-';
+  };
+  for (auto at = text.find(number); !number.empty() && at != std::string::npos;
+       at = text.find(number, at + 1)) {
+    const auto end = at + number.size();
+    if ((at > 0 && isNumberChar(text[at - 1])) || (end < text.size() && isNumberChar(text[end])))
+      continue;
+    std::size_t line = 1, lineStart = 0;
+    for (std::size_t i = 0; i < at; ++i) {
+      if (text[i] == '\n') {
+        ++line;
+        lineStart = i + 1;
+      }
+    }
+    return "line " + std::to_string(line) + ", column " + std::to_string(at - lineStart + 1);
+  }
+  return {};
+}
+
 }  // namespace
 
 QuestionBank QuestionBank::load(const std::filesystem::path& file) {
@@ -92,13 +182,19 @@ QuestionBank QuestionBank::load(const std::filesystem::path& file) {
 QuestionBank QuestionBank::parse(const std::string& text, const std::string& name) {
   const Checker c(name);
   json root;
+  Place place;
   try {
-    root = json::parse(text);
+    root = json::parse(text, std::ref(place));
   } catch (const json::parse_error& e) {
     c.fail(std::string("not JSON (") + e.what() + ")");
   } catch (const json::exception& e) {
-    // Numbers beyond what a double holds (1e400, a 400-digit integer) are JSON all the same.
-    c.fail(std::string("a number beyond range (") + e.what() + ")");
+    // Numbers beyond what a double holds (1e400, a 400-digit integer) are JSON all the same:
+    // named by entry and field where they stand in one, else by line and column.
+    const std::string number = numberIn(e.what());
+    std::string where = place.name();
+    if (where.empty()) where = lineAndColumn(text, number);
+    c.fail((where.empty() ? "" : where + ": ") + "a number beyond range" +
+           (number.empty() ? "" : " (" + cutShort(number) + ")"));
   }
   if (!root.is_array()) c.fail("not an array of questions");
   if (root.size() != kSize) {

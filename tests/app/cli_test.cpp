@@ -181,6 +181,19 @@ TEST(Cli, ABadOptionPrintsTheUsage) {
   EXPECT_NE(r.out.find("usage: zorelle"), std::string::npos);
 }
 
+TEST(Cli, ASizeOutOfRangeSaysTheRangeAndWhy) {
+  for (const char* size : {"1x1", "15x800", "800x16385", "750"}) {
+    const Result r = zorelle(std::string("--headless --size ") + size);
+    EXPECT_EQ(r.status, 2) << size;
+    EXPECT_EQ(r.err.substr(0, r.err.find('\n')),
+              "zorelle: --size takes WIDTHxHEIGHT in pixels, each from 16 (room for a button) to "
+              "16384 (the largest screen a renderer draws), such as 750x1334")
+        << size;
+    EXPECT_NE(r.err.find("each side 16 to 16384"), std::string::npos) << "the usage says it too";
+  }
+  EXPECT_EQ(zorelle("--headless --size 16x16384").status, 0);
+}
+
 TEST(Cli, WithoutADisplayItSaysSoAndNamesTheHeadlessMode) {
   const std::string cmd = "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER " +
                           std::string(ZORELLE_BINARY) +

@@ -117,6 +117,8 @@ TEST_P(KeyPress, DoesWhatATouchOnItsButtonDoes) {
 const Press kPresses[] = {
     {&kTitle, "enter", "start"},
     {&kTitle, "space", "start"},
+    {&kTitle, "e", "email"},
+    {&kTitle, "t", "text"},
     {&kQuestion, "1", "answer1"},
     {&kQuestion, "2", "answer2"},
     {&kQuestion, "3", "answer3"},

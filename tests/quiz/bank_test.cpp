@@ -219,16 +219,26 @@ INSTANTIATE_TEST_SUITE_P(
         Broken{"missing_field", [](auto& j) { j[0].erase("prompt"); }, "entry 1: prompt: missing"},
         Broken{"not_json", nullptr, "not JSON", "[{\"number\": 1,"},
         // Numbers beyond range: one line, never an uncaught exception.
+        // Numbers beyond range: one line naming the entry and field (or else the line and
+        // column), the number cut short, in the game's words, not the parser's.
         Broken{"beyond_a_double",
                [](auto& j) { j[0]["hintOffset"] = "@@"; },
-               "a number beyond range",
+               "entry 1: hintOffset: a number beyond range (1e400)",
                {},
                "1e400"},
         Broken{"integer_of_401_digits",
                [](auto& j) { j[0]["hintOffset"] = "@@"; },
-               "a number beyond range",
+               "entry 1: hintOffset: a number beyond range (10000000000000000000\u2026 (401 "
+               "characters))",
                {},
                "1" + std::string(400, '0')},
+        Broken{"beyond_a_double_in_an_array",
+               [](auto& j) { j[2]["answerSizes"][3] = "@@"; },
+               "entry 3: answerSizes[4]: a number beyond range (-1e999)",
+               {},
+               "-1e999"},
+        Broken{"beyond_a_double_outside_any_entry", nullptr,
+               "line 2, column 3: a number beyond range (2e400)", "[\n  2e400]"},
         Broken{"integer_beyond_64_bits",
                [](auto& j) { j[1]["answerSizes"][0] = "@@"; },
                "entry 2: answerSizes[1]: 18446744073709551615 is outside 8 to 200",
