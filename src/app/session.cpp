@@ -37,6 +37,7 @@ Session::Session(const SessionOptions& o, engine::FontFiles& fonts)
                                                                    .advertIds = *o.advertIds,
                                                                    .audio = o.audio,
                                                                    .urls = o.urls,
+                                                                   .canQuit = o.canQuit,
                                                                    .mailer = o.mailer,
                                                                    .assetProbe = o.assetProbe,
                                                                    .access = o.access,

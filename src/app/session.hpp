@@ -34,6 +34,7 @@ struct SessionOptions {
   /// The backend's storage medium and advert ids: no default, each backend passes its own.
   engine::BoxMedium* boxes = nullptr;
   std::optional<engine::AdvertIds> advertIds;
+  bool canQuit = true;                     ///< false: nothing quits (a page cannot close itself)
   engine::MailComposer* mailer = nullptr;  ///< none: mail opens through a mailto: URL
   engine::AssetProbe assetProbe;           ///< none: asset files on disk, judged from their bytes
   engine::AccessPresenter* access = nullptr;  ///< none: the access tree and messages go nowhere

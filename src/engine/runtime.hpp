@@ -35,6 +35,7 @@ struct Platform {
   AdvertIds advertIds;
   AudioDevice* audio = nullptr;       ///< none: silent
   UrlOpener* urls = nullptr;          ///< none: URLs are only traced
+  bool canQuit = true;                ///< false: the run cannot end itself (a page)
   MailComposer* mailer = nullptr;     ///< none: mail opens through a mailto: URL
   AssetProbe assetProbe;              ///< none: asset files on disk
   AccessPresenter* access = nullptr;  ///< none: the access tree and messages go nowhere

@@ -84,7 +84,7 @@ engine::KeyAction keyAction(Game& game, std::string_view key) {
   }
   if (key == "m") return {{}, [&game] { game.sound.toggle(); }};
   if (key == "v") return {{}, [&game] { game.speech.toggle(); }};
-  if (key == "escape") return {{}, [&game] { game.rt.requestQuit(); }};
+  if (key == "escape" && game.rt.platform.canQuit) return {{}, [&game] { game.rt.requestQuit(); }};
   return {};
 }
 

@@ -16,7 +16,7 @@ import {TestContext} from './lib/harness.mjs';
 import {CHROMIUM, SITE} from './lib/paths.mjs';
 
 const SUITES = [
-  'play', 'round', 'lifelines', 'storage', 'offline', 'touch', 'screens', 'shape', 'startup',
+  'play', 'round', 'lifelines', 'storage', 'offline', 'touch', 'keys', 'screens', 'shape', 'startup',
   'resilience', 'sound'
 ];
 

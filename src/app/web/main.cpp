@@ -72,6 +72,7 @@ int main(int argc, char** argv) {
     return why ? std::string(why.get()) : std::string();
   };
   s.advertIds = zorelle_is_android() ? engine::AdvertIds::Android : engine::AdvertIds::Store;
+  s.canQuit = false;  // a page cannot close itself: Esc (outside the dialog) is no key here
   const int status = guardStart([&] {
     run->session = std::make_unique<Session>(s, run->fonts);
     return 0;

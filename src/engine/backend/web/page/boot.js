@@ -387,12 +387,17 @@
 
   // Keys play as on the desktop: answers on 1-4 and A-D, lifelines on S, R, H, START and NEXT on
   // Enter or Space, the dialogs' P, C, Y, N and Esc, M for sound. Shortcuts with Ctrl, Alt or
-  // Meta, and the function keys, stay the browser's.
-  function keyCode(e) {
-    if (e.ctrlKey || e.altKey || e.metaKey) return 0;
+  // Meta, and the function keys, stay the browser's; a key's release always reaches the game, or
+  // a key let go while Ctrl is held would stay down. Digits and letters go by their place on
+  // the keyboard (so S is skip on a layout that types no Latin letters there).
+  function keyCode(e, down) {
+    if (down && (e.ctrlKey || e.altKey || e.metaKey)) return 0;
     var digit = /^(?:Digit|Numpad)([0-9])$/.exec(e.code || '');
     if (digit) return 48 + Number(digit[1]);  // by position, so no Shift is needed
-    if (e.key && e.key.length === 1 && /[a-z]/i.test(e.key)) return e.key.toLowerCase().charCodeAt(0);
+    var letter = /^Key([A-Z])$/.exec(e.code || '');
+    if (letter) return letter[1].toLowerCase().charCodeAt(0);
+    if (!e.code && e.key && e.key.length === 1 && /[a-z]/i.test(e.key))
+      return e.key.toLowerCase().charCodeAt(0);  // a browser that tells no place
     if (e.key === 'Enter') return 13;
     if (e.key === ' ' || e.key === 'Spacebar') return 32;
     if (e.key === 'Escape' || e.key === 'Esc') return 27;
@@ -402,7 +407,7 @@
   function listenToKeys(page) {
     function onKey(down) {
       return function(e) {
-        var code = keyCode(e);
+        var code = keyCode(e, down);
         if (!code) return;
         // Enter and Space on a focused element over the canvas are the browser's: they click it.
         if ((code === 13 || code === 32) && e.target.closest && e.target.closest('#mirror')) return;
