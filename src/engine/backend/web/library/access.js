@@ -66,7 +66,8 @@ mergeInto(LibraryManager.library, {
       el.dataset.key = n.key;
       el.dataset.role = n.role;
       if (n.role === 'button') el.type = 'button';
-      if (n.role === 'heading' || n.role === 'dialog') el.tabIndex = -1;
+      // Where the focus lands at a change of screen: its heading, or its first text.
+      if (n.role === 'heading' || n.role === 'text' || n.role === 'dialog') el.tabIndex = -1;
       if (n.role === 'dialog') {
         el.setAttribute('role', 'dialog');
         el.setAttribute('aria-modal', 'true');
@@ -117,7 +118,7 @@ mergeInto(LibraryManager.library, {
       var canvas = ZW.page().canvas;
       var scale = {x: canvas.clientWidth / canvas.width, y: canvas.clientHeight / canvas.height};
       var made = [], last = new Map(), keep = new Set();
-      var heading = '', dialog = '';
+      var heading = '', dialog = '', top = {layer: null, key: '', rank: 9};
       tree.forEach(function(n, i) {
         var el = ZM.elements.get(n.key);
         if (!el || el.dataset.role !== n.role) {
@@ -134,8 +135,13 @@ mergeInto(LibraryManager.library, {
         made[i] = el;
         keep.add(n.key);
         if (n.role === 'dialog') dialog = n.key;
-        if (n.role === 'heading' && !ZM.inDialog(tree, i)) heading = n.key;
+        if (!ZM.inDialog(tree, i) && n.role !== 'dialog' && n.role !== 'group') {
+          // The top screen's heading, else its first text, else its first button.
+          if (n.layer !== top.layer) top = {layer: n.layer, key: n.key, rank: ZM.rank(n.role)};
+          else if (ZM.rank(n.role) < top.rank) top = {layer: n.layer, key: n.key, rank: ZM.rank(n.role)};
+        }
       });
+      heading = top.key;
       ZM.elements.forEach(function(el, key) {
         if (keep.has(key)) return;
         el.remove();
@@ -144,6 +150,8 @@ mergeInto(LibraryManager.library, {
       ZM.modal(root, dialog);
       ZM.moveFocus(heading, dialog);
     },
+
+    rank: function(role) { return {heading: 0, text: 1, button: 2}[role] || 9; },
 
     inDialog: function(tree, i) {
       for (var p = tree[i].parent; p >= 0; p = tree[p].parent) {
@@ -183,12 +191,15 @@ mergeInto(LibraryManager.library, {
       ZM.heading = heading;
     },
 
-    // A message is put into the region afresh, so that it is said even when it equals one
-    // said earlier (never the one just before: the game drops those).
+    // Each message is a line of its own in the region: two said at once (a lifeline's effect
+    // and the screen it opens) are both read. Only the last few are kept.
     say: function(text) {
       var region = document.getElementById('said');
       if (!region) return;
-      region.textContent = text;
+      var line = document.createElement('p');
+      line.textContent = text;
+      region.appendChild(line);
+      while (region.childElementCount > 3) region.firstElementChild.remove();
     },
   },
 

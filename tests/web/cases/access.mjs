@@ -1,0 +1,241 @@
+// The game played through the accessibility tree alone, as a screen reader's user plays it:
+// every element found by its role and name, pressed by a click (which also lands on the drawn
+// button beneath it), by a click event with no pointer at all, or by Enter on the focused
+// element. Never a coordinate, a touch or the mouse.
+import assert from 'node:assert/strict';
+import {readFileSync} from 'node:fs';
+
+import {runDesktop} from '../lib/desktop.mjs';
+import {sleep} from '../lib/game.mjs';
+import {contentArea, points} from '../lib/layout.mjs';
+import {REPO} from '../lib/paths.mjs';
+
+const entries = JSON.parse(readFileSync(`${REPO}/assets/questions.json`, 'utf8'));
+const question = Object.fromEntries(entries.map((e) => [e.number, e]));
+const LETTERS = 'ABCD';
+const SIZE = [1170, 2532];
+const OUT_OF_LIFELINES = 'You are down to Zero!  Start Again?...';
+const FINAL = /^Thank you for playing\. /;
+
+/// Each press takes the next of these in turn.
+const WAYS = ['click', 'dispatch', 'enter'];
+
+/// Records every message the status region is given, with the time it was.
+function recordStatus() {
+  window.__said = [];
+  document.addEventListener('DOMContentLoaded', () => {
+    const region = document.querySelector('[role=status]#said');
+    new MutationObserver((changes) => {
+      for (const c of changes) {
+        for (const n of c.addedNodes) window.__said.push({text: n.textContent, at: Date.now()});
+      }
+    }).observe(region, {childList: true});
+  });
+}
+
+class Player {
+  constructor(g) {
+    this.g = g;
+    this.page = g.page;
+    this.presses = [];  // {point, at, from, clicks}
+  }
+
+  answer(q, k) {
+    const group = this.page.getByRole('group', {name: question[q].prompt});
+    return group.getByRole('button', {name: new RegExp(`^${LETTERS[k - 1]}: `)});
+  }
+
+  button(name) { return this.page.getByRole('button', {name, exact: typeof name === 'string'}); }
+
+  /// Presses the element the next way in turn; waits for `until` (a console line) and for the
+  /// fade it may have begun. point: the same button's name for the desktop's tapped round.
+  async press(point, locator, until, clicks = 1) {
+    const way = WAYS[this.presses.length % WAYS.length];
+    await locator.waitFor();
+    const from = this.g.mark();
+    this.presses.push({point, at: Date.now(), from, clicks, way});
+    if (way === 'click') {
+      await locator.click();
+    } else if (way === 'dispatch') {
+      await locator.dispatchEvent('click');
+    } else {
+      await locator.focus();
+      await this.page.keyboard.press('Enter');
+    }
+    const end = await this.g.waitLine(until, {from});
+    await this.g.faded();
+    return end;
+  }
+
+  /// Where the focus is: the key of the focused element, and the dialog holding it.
+  focus() {
+    return this.page.evaluate(() => {
+      const a = document.activeElement;
+      return {key: a?.dataset?.key || a?.tagName, dialog: !!a?.closest('[role=dialog]')};
+    });
+  }
+
+  /// The mirror follows at the next frame: the focus is looked at for up to a second.
+  async expectFocusOn(screen) {
+    let f;
+    for (let i = 0; i < 20; i++) {
+      f = await this.focus();
+      if (f.key.split('/')[0] === screen) return;
+      await sleep(50);
+    }
+    assert.equal(f.key.split('/')[0], screen, `focus after the change to ${screen}`);
+  }
+
+  /// Tab and Shift+Tab go round the open dialog and never leave it.
+  async expectTabStaysIn(what) {
+    for (const key of ['Tab', 'Tab', 'Tab', 'Shift+Tab', 'Shift+Tab', 'Shift+Tab']) {
+      await this.page.keyboard.press(key);
+      assert.ok((await this.focus()).dialog, `${what}: ${key} left the dialog`);
+    }
+  }
+
+  /// On a celebration: Next, once it is there (2 s in), and the question after it.
+  async next(q) {
+    await this.press('NEXT', this.button('Next'), `trace: scene ques${q} fade 500`);
+    await this.expectFocusOn(`ques${q}`);
+  }
+
+  async right(q) {
+    await this.press(`ANSWER${question[q].rightAnswer}`, this.answer(q, question[q].rightAnswer),
+                     `level: ${q}`);
+    await this.expectFocusOn('next');
+  }
+}
+
+/// Question 1 to the final dialog: one wrong answer, every lifeline, both answers of the
+/// out-of-lifelines dialog, then `ending` (YES or NO) on the final one.
+async function playRound(p, ending) {
+  await p.expectFocusOn('start');
+  await p.press('START', p.button('Start'), 'trace: scene ques1 fade 200');
+  await p.expectFocusOn('ques1');
+  const wrong = [1, 2, 3, 4].find((k) => k !== question[1].rightAnswer &&
+                                         k !== question[1].removedAnswer);
+  await p.press(`ANSWER${wrong}`, p.answer(1, wrong), 'trace: sound click');
+  await p.g.waitLine('trace: say "Incorrect answer. Use a lifeline."', {from: p.presses.at(-1).from});
+  await p.press('REMOVE', p.button(/^Remove a wrong answer/), 'trace: store removes removes 4');
+  await p.press('HINT', p.button(/^Hint/), 'trace: store hints hints 4');
+  await p.right(1);
+  await p.next(2);
+  let q = 2;
+  for (let left = 5; left > 0; left--, q++) {
+    await p.press('SKIP', p.button(/^Skip/), `level: ${q}`);
+    await p.next(q + 1);
+  }
+  // No skips left: the dialog, Cancel, the dialog again, Play.
+  await p.press('SKIP', p.button(/^Skip, none left/), 'buy now');
+  await p.page.getByRole('dialog', {name: /^You are down to Zero! +Start Again\?/}).waitFor({state: 'attached'});
+  assert.ok((await p.focus()).dialog, 'focus inside the opened dialog');
+  await p.expectTabStaysIn('out of lifelines');
+  await p.press('CANCEL', p.page.getByRole('dialog').getByRole('button', {name: 'Cancel'}),
+                'trace: sound click');
+  await p.page.getByRole('dialog').waitFor({state: 'detached'});
+  assert.match((await p.focus()).key, new RegExp(`^ques${q}/`), 'focus back after Cancel');
+  await p.press('SKIP', p.button(/^Skip, none left/), 'buy now');
+  await p.press('PLAY', p.page.getByRole('dialog').getByRole('button', {name: 'Play'}),
+                'trace: scene start none');
+  await p.expectFocusOn('start');
+  // Play starts afresh from question 1.
+  await p.press('START', p.button('Start'), 'trace: scene ques1 fade 200');
+  q = 1;
+  await p.expectFocusOn('ques1');
+  for (; q <= 50; q++) {
+    await p.right(q);
+    if (q < 50) await p.next(q + 1);
+  }
+  await p.press('NEXT', p.button('Next'), /^trace: say "Thank you for playing\. /);
+  await p.page.getByRole('dialog', {name: FINAL}).waitFor({state: 'attached'});
+  await p.expectTabStaysIn('final');
+  // Yes and No play no click.
+  const name = ending === 'YES' ? 'Yes' : 'No';
+  await p.press(ending, p.page.getByRole('dialog').getByRole('button', {name}),
+                'trace: scene ques1 fade 500', 0);
+  await p.expectFocusOn('ques1');
+  return p.g.waitLine(`trace: say "Question 1 of 50. ${question[1].prompt}"`,
+                      {from: p.presses.at(-1).from});
+}
+
+/// The messages over that round, in order (a RegExp where the praise line is drawn at random).
+function expectedMessages() {
+  const q = (n) => `Question ${n} of 50. ${question[n].prompt}`;
+  const celebration = [/^Correct! .+/, 'Next is ready.'];
+  const want = ['Zorelle Trivia', q(1), 'Incorrect answer. Use a lifeline.',
+                `Removed: ${question[1].answerTexts[question[1].removedAnswer - 1]}.`,
+                `Hint: ${question[1].hintText}.`, ...celebration];
+  for (let n = 2; n <= 6; n++) want.push(q(n), 'Skipped.', ...celebration);
+  // The dialog opened again says nothing: its message was the last one said.
+  want.push(q(7), OUT_OF_LIFELINES, 'Zorelle Trivia');
+  for (let n = 1; n <= 50; n++) want.push(q(n), ...celebration);
+  want.push(FINAL, q(1));
+  return want;
+}
+
+/// The same presses as taps on the desktop, at the same moments.
+async function desktopRound(presses) {
+  const area = contentArea(...SIZE);
+  const at = points(area.width, area.height);
+  const script = [];
+  for (let i = 0; i < presses.length; i++) {
+    if (i) script.push(`wait ${presses[i].at - presses[i - 1].at}`);
+    script.push(`tap ${at[presses[i].point].join(' ')}`);
+  }
+  script.push('wait 1000');
+  const run = await runDesktop(
+      {args: ['--trace', '--size', SIZE.join('x'), '--seed', '7'], script: script.join('\n') + '\n'});
+  return run.lines;
+}
+
+async function roundEndingWith(t, ending) {
+  const context = await t.phone();
+  await context.addInitScript(recordStatus);
+  const g = await t.game({context});
+  const p = new Player(g);
+  const end = await playRound(p, ending);
+  const lines = g.lines.slice(0, end).filter((l) => l.type === 'log');
+
+  // Each press: the one click sound its button makes (none for Yes and No).
+  p.presses.forEach((press, i) => {
+    const until = i + 1 < p.presses.length ? p.presses[i + 1].from : end;
+    const clicks = g.lines.slice(press.from, until).filter((l) => l.text === 'trace: sound click');
+    assert.equal(clicks.length, press.clicks, `clicks of press ${i + 1} (${press.point}, ${press.way})`);
+  });
+
+  // The status region said what the game said, in order, each screen's within 500 ms of it.
+  const said = await g.page.evaluate(() => window.__said);
+  const spoken = lines.filter((l) => l.text.startsWith('trace: say '));
+  assert.deepEqual(said.map((s) => s.text), spoken.map((l) => JSON.parse(l.text.slice(10))),
+                   'status region against the trace\'s messages');
+  const want = expectedMessages();
+  assert.equal(said.length, want.length, `messages: ${JSON.stringify(said.map((s) => s.text))}`);
+  said.forEach((s, i) => {
+    if (want[i] instanceof RegExp) assert.match(s.text, want[i], `message ${i + 1}`);
+    else assert.equal(s.text, want[i], `message ${i + 1}`);
+  });
+  spoken.forEach((line, j) => {
+    const i = lines.indexOf(line);
+    const scene = lines.slice(0, i).findLast((l) => l.text.startsWith('trace: scene '));
+    if (!/^trace: say "(Question \d+ of 50\.|Correct!|Zorelle Trivia)/.test(line.text)) return;
+    // A screen that fades in is current, and says so, once its fade is over.
+    const fade = Number((/ fade (\d+)$/.exec(scene.text) || [0, 0])[1]);
+    const late = said[j].at - scene.at - fade;
+    assert.ok(late <= 500, `${line.text}: ${late} ms after ${scene.text}`);
+  });
+
+  // The round, line for line, is the tapped round's.
+  assert.deepEqual(lines.map((l) => l.text), await desktopRound(p.presses),
+                   'the round against the desktop\'s tapped round');
+}
+
+export default [
+  {
+    name: 'a round through the accessibility tree, ending with Yes and with No',
+    timeout: 300000,
+    async run(t) {
+      await Promise.all([roundEndingWith(t, 'YES'), roundEndingWith(t, 'NO')]);
+    },
+  },
+];
