@@ -5,6 +5,7 @@
 
 #include "app/asset_list.hpp"
 #include "app/scenes.hpp"
+#include "game/remembered_flag.hpp"
 
 namespace zorelle {
 
@@ -47,12 +48,8 @@ Session::Session(const SessionOptions& o, engine::FontFiles& fonts)
   names.insert(names.end(), std::begin(kSoundFiles), std::end(kSoundFiles));
   for (const auto& line : runtime->assets.check(names)) runtime->console.warn(line);
   // High contrast, once asked for, stays until asked off, like the sound switch.
-  auto contrast = runtime->boxes.open("contrast", "the contrast setting");
-  if (o.highContrast) {
-    contrast->set("high", *o.highContrast ? 1 : 0);
-    contrast->save();
-  }
-  if (contrast->get("high") == 1) runtime->platform.prefs.moreContrast = true;
+  RememberedFlag contrast("contrast", "high", "the contrast setting");
+  if (contrast.load(runtime->boxes, o.highContrast)) runtime->platform.prefs.moreContrast = true;
   game =
       std::make_unique<Game>(*runtime, display.width, display.height, std::move(bank), o.settings);
   furnish(*game);

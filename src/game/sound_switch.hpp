@@ -3,6 +3,7 @@
 
 #include "engine/audio/audio.hpp"
 #include "engine/storage/box.hpp"
+#include "game/remembered_flag.hpp"
 
 namespace zorelle {
 
@@ -20,7 +21,7 @@ class SoundSwitch {
  private:
   engine::BoxStore& boxes_;
   engine::Audio& audio_;
-  std::shared_ptr<engine::Box> box_;
+  RememberedFlag muted_{"sound", "muted", "the sound setting"};
 };
 
 }  // namespace zorelle

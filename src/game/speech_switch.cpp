@@ -2,26 +2,15 @@
 
 namespace zorelle {
 
-namespace {
-constexpr const char* kBox = "speech";
-constexpr const char* kOn = "on";
-}  // namespace
-
 void SpeechSwitch::load() {
-  box_ = boxes_.open(kBox, "the speech setting");
-  if (asked_ && (box_->get(kOn) == 1) != *asked_) {
-    box_->set(kOn, *asked_ ? 1 : 0);
-    box_->save();
-  }
-  if (box_->get(kOn) == 1) set(true);
+  if (kept_.load(boxes_, asked_)) set(true);
 }
 
 void SpeechSwitch::toggle() {
-  if (!box_) load();
+  if (!kept_.loaded()) load();
   set(!on_);
   console_.trace(on_ ? "speech on" : "speech off");
-  box_->set(kOn, on_ ? 1 : 0);
-  box_->save();
+  kept_.store(on_);
 }
 
 void SpeechSwitch::set(bool on) {

@@ -5,6 +5,7 @@
 #include "engine/access/access.hpp"
 #include "engine/core/console.hpp"
 #include "engine/storage/box.hpp"
+#include "game/remembered_flag.hpp"
 
 namespace zorelle {
 
@@ -30,7 +31,7 @@ class SpeechSwitch {
   engine::BoxStore& boxes_;
   engine::Access& access_;
   engine::Console& console_;
-  std::shared_ptr<engine::Box> box_;
+  RememberedFlag kept_{"speech", "on", "the speech setting"};
   std::optional<bool> asked_;
   bool on_ = false;
 };
