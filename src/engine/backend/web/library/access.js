@@ -41,6 +41,13 @@ mergeInto(LibraryManager.library, {
         if (e.detail > 0 && performance.now() - (page.pointerUpAt || -1e9) < 1000) return;
         ZM.press(el.dataset.key);
       });
+      // The focus ring shows from the first Tab on, until a finger or the mouse is used.
+      document.addEventListener('keydown', function(e) {
+        if (e.key === 'Tab') document.documentElement.classList.add('keys');
+      }, true);
+      document.addEventListener('pointerdown', function() {
+        document.documentElement.classList.remove('keys');
+      }, true);
       // Tab and Shift+Tab go round the open dialog's buttons and never leave it.
       document.addEventListener('keydown', function(e) {
         if (e.key !== 'Tab' || !ZM.dialog || e.altKey || e.ctrlKey || e.metaKey) return;
