@@ -19,9 +19,10 @@ export class TestContext {
     this.games = [];
   }
 
-  /// A fresh phone context in the shared browser: its own storage, nothing cached.
-  async phone() {
-    const context = await this.browser.newContext(PHONE);
+  /// A fresh phone context in the shared browser: its own storage, nothing cached; options are
+  /// added to the phone's (say, the media features it reports).
+  async phone(options = {}) {
+    const context = await this.browser.newContext({...PHONE, ...options});
     this.contexts.add(context);
     return context;
   }

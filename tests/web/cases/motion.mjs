@@ -1,0 +1,78 @@
+// A player who asks for less motion: the page reads the browser's setting at start-up, and the
+// game then plays the same round with the same lines at the same times, only without its moving
+// parts (the celebration's stars and NEXT are placed at once, and nothing is drawn until NEXT
+// comes alive).
+import assert from 'node:assert/strict';
+
+import {sleep} from '../lib/game.mjs';
+import {bank} from '../lib/layout.mjs';
+
+/// Lines may reach the test late on a busy machine; the page's own stamps are within this.
+const SLACK = 50;
+/// The celebration holds NEXT back this long.
+const HOLD = 2000;
+
+/// START, question 1 right, NEXT once it is live, question 2 settled. Returns each press's lines
+/// as [text, ms after the press's first line] and the frames drawn over the celebration's first
+/// 2 s (read just before NEXT comes alive, which draws it).
+async function play(g, picture) {
+  const presses = [];
+  const record = async (at, last) => {
+    const from = g.mark();
+    await g.tap(at);
+    const end = await g.waitLine(last, {from});
+    await g.settle();
+    presses.push(g.lines.slice(from).filter((l) => l.type === 'log'));
+    return end;
+  };
+  await g.settle();
+  await record('START', 'trace: scene ques1 fade 200');
+  const before = await g.frames();
+  const from = g.mark();
+  await g.tap(`ANSWER${bank[1].right}`);
+  await g.waitLine('trace: scene next none', {from});
+  const began = g.lines.findLast((l) => l.text === 'trace: scene next none').at;
+  await sleep(began + HOLD - 150 - Date.now());
+  const drawn = (await g.frames()) - before;
+  if (picture) await g.picture(picture);
+  await g.waitLine('trace: say "Next is ready."', {from});
+  presses.push(g.lines.slice(from).filter((l) => l.type === 'log'));
+  await record('NEXT', 'trace: scene ques2 fade 500');
+  const timed = presses.map((lines) => lines.map((l) => [l.text, l.at - lines[0].at]));
+  return {timed, drawn};
+}
+
+export default [
+  {
+    name: 'reduced motion: the same lines at the same times, and the celebration drawn still',
+    timeout: 60000,
+    async run(t) {
+      const still = await t.game({context: await t.phone({reducedMotion: 'reduce'})});
+      const moving = await t.game();
+      assert.equal(
+          await still.page.evaluate(() => matchMedia('(prefers-reduced-motion: reduce)').matches),
+          true, 'the still page reports reduced motion');
+      const [a, b] = await Promise.all([play(still, 'celebration-reduced-motion'), play(moving)]);
+      const names = ['START', 'question 1 right', 'NEXT'];
+      for (let i = 0; i < names.length; i++) {
+        assert.deepEqual(
+            a.timed[i].map(([text]) => text), b.timed[i].map(([text]) => text),
+            `${names[i]}: lines with reduced motion against without`);
+        a.timed[i].forEach(([text, at], k) => {
+          const other = b.timed[i][k][1];
+          assert.ok(
+              Math.abs(at - other) <= SLACK,
+              `${names[i]}: "${text}" at ${at} ms with reduced motion, ${other} ms without`);
+        });
+      }
+      // NEXT's message comes when its timer frees it, the same 2 s in either way.
+      const ready = a.timed[1].find(([text]) => text === 'trace: say "Next is ready."');
+      assert.ok(ready, 'NEXT said ready with reduced motion');
+      assert.ok(
+          Math.abs(ready[1] - HOLD) <= SLACK + 50, `NEXT ready at ${ready[1]} ms with reduced motion`);
+      assert.ok(a.drawn <= 3, `frames drawn in the celebration's first 2 s: ${a.drawn}`);
+      // The count itself is live: the moving celebration draws on every animation frame.
+      assert.ok(b.drawn > 30, `frames drawn without reduced motion: ${b.drawn}`);
+    },
+  },
+];
