@@ -69,7 +69,8 @@ export default [
       const ready = a.timed[1].find(([text]) => text === 'trace: say "Next is ready."');
       assert.ok(ready, 'NEXT said ready with reduced motion');
       assert.ok(
-          Math.abs(ready[1] - HOLD) <= SLACK + 50, `NEXT ready at ${ready[1]} ms with reduced motion`);
+          Math.abs(ready[1] - HOLD) <= SLACK + 50,
+          `NEXT ready at ${ready[1]} ms with reduced motion`);
       assert.ok(a.drawn <= 3, `frames drawn in the celebration's first 2 s: ${a.drawn}`);
       // The count itself is live: the moving celebration draws on every animation frame.
       assert.ok(b.drawn > 30, `frames drawn without reduced motion: ${b.drawn}`);
