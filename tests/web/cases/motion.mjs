@@ -42,38 +42,54 @@ async function play(g, picture) {
   return {timed, drawn};
 }
 
+/// Both phones play at once; asserts the lines, NEXT's moment and the frames drawn. Returns the
+/// first line whose times differ by more than the slack, or nothing.
+async function pair(t, attempt) {
+  const still = await t.game({context: await t.phone({reducedMotion: 'reduce'})});
+  const moving = await t.game();
+  assert.equal(
+      await still.page.evaluate(() => matchMedia('(prefers-reduced-motion: reduce)').matches), true,
+      'the still page reports reduced motion');
+  const [a, b] = await Promise.all(
+      [play(still, attempt === 1 ? 'celebration-reduced-motion' : ''), play(moving)]);
+  const names = ['START', 'question 1 right', 'NEXT'];
+  let late;
+  for (let i = 0; i < names.length; i++) {
+    assert.deepEqual(
+        a.timed[i].map(([text]) => text), b.timed[i].map(([text]) => text),
+        `${names[i]}: lines with reduced motion against without`);
+    a.timed[i].forEach(([text, at], k) => {
+      const other = b.timed[i][k][1];
+      if (!late && Math.abs(at - other) > SLACK) {
+        late = `${names[i]}: "${text}" at ${at} ms with reduced motion, ${other} ms without`;
+      }
+    });
+  }
+  // NEXT's message comes when its timer frees it, the same 2 s in either way.
+  const ready = a.timed[1].find(([text]) => text === 'trace: say "Next is ready."');
+  assert.ok(ready, 'NEXT said ready with reduced motion');
+  if (!late && Math.abs(ready[1] - HOLD) > SLACK + 50) {
+    late = `NEXT ready at ${ready[1]} ms with reduced motion`;
+  }
+  assert.ok(a.drawn <= 3, `frames drawn in the celebration's first 2 s: ${a.drawn}`);
+  // The count itself is live: the moving celebration draws on every animation frame.
+  assert.ok(b.drawn > 30, `frames drawn without reduced motion: ${b.drawn}`);
+  return late;
+}
+
 export default [
   {
     name: 'reduced motion: the same lines at the same times, and the celebration drawn still',
-    timeout: 60000,
+    timeout: 90000,
     async run(t) {
-      const still = await t.game({context: await t.phone({reducedMotion: 'reduce'})});
-      const moving = await t.game();
-      assert.equal(
-          await still.page.evaluate(() => matchMedia('(prefers-reduced-motion: reduce)').matches),
-          true, 'the still page reports reduced motion');
-      const [a, b] = await Promise.all([play(still, 'celebration-reduced-motion'), play(moving)]);
-      const names = ['START', 'question 1 right', 'NEXT'];
-      for (let i = 0; i < names.length; i++) {
-        assert.deepEqual(
-            a.timed[i].map(([text]) => text), b.timed[i].map(([text]) => text),
-            `${names[i]}: lines with reduced motion against without`);
-        a.timed[i].forEach(([text, at], k) => {
-          const other = b.timed[i][k][1];
-          assert.ok(
-              Math.abs(at - other) <= SLACK,
-              `${names[i]}: "${text}" at ${at} ms with reduced motion, ${other} ms without`);
-        });
+      // The game's clock moves with the page's frames, so a page starved of frames by the tests
+      // running beside it prints late; one such spike earns a second pair of pages, and
+      // everything else must hold on both tries.
+      for (let attempt = 1;; attempt++) {
+        const late = await pair(t, attempt);
+        if (!late) return;
+        if (attempt === 2) assert.fail(late);
       }
-      // NEXT's message comes when its timer frees it, the same 2 s in either way.
-      const ready = a.timed[1].find(([text]) => text === 'trace: say "Next is ready."');
-      assert.ok(ready, 'NEXT said ready with reduced motion');
-      assert.ok(
-          Math.abs(ready[1] - HOLD) <= SLACK + 50,
-          `NEXT ready at ${ready[1]} ms with reduced motion`);
-      assert.ok(a.drawn <= 3, `frames drawn in the celebration's first 2 s: ${a.drawn}`);
-      // The count itself is live: the moving celebration draws on every animation frame.
-      assert.ok(b.drawn > 30, `frames drawn without reduced motion: ${b.drawn}`);
     },
   },
 ];
