@@ -72,8 +72,9 @@ async function pair(t, attempt) {
     late = `NEXT ready at ${ready[1]} ms with reduced motion`;
   }
   assert.ok(a.drawn <= 3, `frames drawn in the celebration's first 2 s: ${a.drawn}`);
-  // The count itself is live: the moving celebration draws on every animation frame.
-  assert.ok(b.drawn > 30, `frames drawn without reduced motion: ${b.drawn}`);
+  // The count itself is live: the moving celebration draws on every animation frame it gets
+  // (about 110 on an idle machine, a dozen when the page is starved of frames).
+  assert.ok(b.drawn > 3, `frames drawn without reduced motion: ${b.drawn}`);
   return late;
 }
 
