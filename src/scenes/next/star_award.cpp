@@ -35,9 +35,9 @@ void StarAward::build(engine::Group& view) {
   const double startY[3] = {h + 100, h + 320, h + 100};
   for (int n = 0; n < 3; ++n) {
     const bool still = game_.rt.platform.prefs.reducedMotion;
-    active_[n] = addImage(view, "star" + std::to_string(n + 1), "Star-Active.png",
-                          still ? cx + kSpotDx[n] : startX[n], still ? cy + 120 : startY[n], kStar,
-                          kStar);
+    active_[n] =
+        addImage(view, "star" + std::to_string(n + 1), "Star-Active.png",
+                 still ? cx + kSpotDx[n] : startX[n], still ? cy + 120 : startY[n], kStar, kStar);
     auto flash = addImage(view, "flash" + std::to_string(n + 1), "Star-Active.png", cx + kSpotDx[n],
                           cy + 30, kStar, kStar);
     flash->visible = false;
