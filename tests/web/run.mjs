@@ -109,10 +109,13 @@ async function runOne(test) {
   await t.closeAll();
 }
 
-const queue = [...chosen];
+// A test that compares times across pages runs by itself, after the others: beside them its
+// pages are starved of frames, and the game's clock moves with the frames.
+const queue = chosen.filter((t) => !t.alone);
 await Promise.all(Array.from({length: Math.min(jobs, queue.length)}, async () => {
   while (queue.length) await runOne(queue.shift());
 }));
+for (const test of chosen.filter((t) => t.alone)) await runOne(test);
 await browser.close();
 await server.close();
 

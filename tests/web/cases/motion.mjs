@@ -82,6 +82,7 @@ export default [
   {
     name: 'reduced motion: the same lines at the same times, and the celebration drawn still',
     timeout: 90000,
+    alone: true,
     async run(t) {
       // The game's clock moves with the page's frames, so a page starved of frames by the tests
       // running beside it prints late; one such spike earns a second pair of pages, and
