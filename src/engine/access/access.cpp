@@ -6,17 +6,10 @@
 
 namespace engine {
 
-namespace {
-constexpr double kRingGap = 6, kRingOuter = 8, kRingInner = 4;
-constexpr Color kRingDark{0, 0, 0}, kRingLight{1, 1, 0};
-}  // namespace
-
-Access::Access(Stage& stage, AccessPresenter* presenter) : stage_(stage), presenter_(presenter) {
+Access::Access(Stage& stage, AccessPresenter* presenter)
+    : stage_(stage), presenter_(presenter), ring_(stage) {
   vp_ = Viewport::fit(static_cast<int>(stage.width()), static_cast<int>(stage.height()),
                       stage.width(), stage.height());
-  ring_ = stage.marks().add<Group>();
-  ring_->name = "focusRing";
-  ring_->visible = false;
 }
 
 const Node* Access::scopeOf() const {
@@ -119,29 +112,12 @@ KeyAction Access::keyAction(std::string_view key) {
 }
 
 void Access::placeRing() {
-  ring_->clear();
   const auto current = focused_.lock();
   const AccessNode* at = nullptr;
   for (const auto& a : tree_) {
     if (current && a.node.lock() == current) at = &a;
   }
-  ring_->visible = shown_ && at;
-  if (!ring_->visible) return;
-  // Dark outside, light inside: the ring shows on every background.
-  const auto frame = [&](double gap, double thick, Color c) {
-    const double w = at->w + 2 * (gap + thick), h = at->h + 2 * (gap + thick);
-    const double bars[4][4] = {{at->cx, at->cy - h / 2 + thick / 2, w, thick},
-                               {at->cx, at->cy + h / 2 - thick / 2, w, thick},
-                               {at->cx - w / 2 + thick / 2, at->cy, thick, h},
-                               {at->cx + w / 2 - thick / 2, at->cy, thick, h}};
-    for (const auto& b : bars) {
-      auto r = ring_->add<RoundedRect>(b[2], b[3], 0, c);
-      r->x = b[0];
-      r->y = b[1];
-    }
-  };
-  frame(kRingGap, kRingOuter, kRingDark);
-  frame(kRingGap + (kRingOuter - kRingInner) / 2, kRingInner, kRingLight);
+  ring_.around(shown_ ? at : nullptr);
 }
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/access/access_tree.hpp"
+#include "engine/access/focus_ring.hpp"
 #include "engine/access/presenter.hpp"
 #include "engine/input/keys.hpp"
 
@@ -56,7 +57,7 @@ class Access {
   const Node* scope_ = nullptr;
   std::size_t place_ = 0;  // the focused button's position in the order, kept when it goes
   bool shown_ = false;
-  std::shared_ptr<Group> ring_;
+  FocusRing ring_;
 };
 
 }  // namespace engine
