@@ -1,6 +1,6 @@
 #include "app/session.hpp"
 
-#include <iostream>
+#include <cstdio>
 #include <iterator>
 
 #include "app/asset_list.hpp"
@@ -30,7 +30,7 @@ Session::Session(const SessionOptions& o, engine::FontFiles& fonts)
   ro.assetDir = o.assetDir;
   ro.hiRes = display.hiRes;
   ro.seed = o.seed;
-  ro.out = o.out;
+  ro.print = o.print;
   ro.trace = o.trace;
   ro.listener = o.listener;
   runtime = std::make_unique<engine::Runtime>(ro, engine::Platform{.metrics = fonts,
@@ -60,9 +60,9 @@ int guardStart(const std::function<int()>& run) {
   try {
     return run();
   } catch (const BankError& e) {
-    std::cerr << "zorelle: broken question bank: " << e.what() << '\n';
+    std::fprintf(stderr, "zorelle: broken question bank: %s\n", e.what());
   } catch (const StartError& e) {
-    std::cerr << "zorelle: " << e.what() << '\n';
+    std::fprintf(stderr, "zorelle: %s\n", e.what());
   }
   return 2;
 }

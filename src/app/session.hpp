@@ -2,7 +2,6 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
-#include <iosfwd>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -28,7 +27,7 @@ struct SessionOptions {
   std::filesystem::path assetDir;
   std::uint64_t seed = 1;
   bool trace = false;
-  std::ostream* out = nullptr;
+  engine::Console::Lines print;  ///< where game and trace lines print; none: nowhere
   engine::AudioDevice* audio = nullptr;
   engine::UrlOpener* urls = nullptr;
   /// The backend's storage medium and advert ids: no default, each backend passes its own.

@@ -4,7 +4,7 @@ namespace engine {
 
 Runtime::Runtime(const RuntimeOptions& o, Platform p)
     : platform(p),
-      console(o.out, o.listener),
+      console(o.print, o.listener),
       stage(o.contentWidth, o.contentHeight, p.metrics),
       touch(stage),
       keys(touch),

@@ -2,7 +2,6 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
-#include <iosfwd>
 #include <string>
 
 #include "engine/access/access.hpp"
@@ -48,7 +47,7 @@ struct RuntimeOptions {
   std::filesystem::path assetDir;
   bool hiRes = false;
   std::uint64_t seed = 1;
-  std::ostream* out = nullptr;
+  Console::Lines print;  ///< where game and trace lines print; none: nowhere
   bool trace = false;
   /// Sees every console line, printed or not.
   std::function<void(std::string_view)> listener;

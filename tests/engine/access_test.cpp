@@ -126,7 +126,7 @@ TEST_F(AccessTreeTest, HandedToThePresenterOnlyWhenItChanges) {
 
 TEST(Announcer, SaysEachMessageOnceInARowAndTracesIt) {
   std::ostringstream out;
-  Console console(&out);
+  Console console([&out](std::string_view line) { out << line << '\n'; });
   console.setTracing(true);
   RecordingPresenter p;
   Announcer a(console, &p);

@@ -41,7 +41,7 @@ SessionOptions sessionOptions(const Options& o, std::optional<engine::NoBoxes>& 
           ? *o.seed
           : static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
   s.trace = o.trace;
-  s.out = &std::cout;
+  s.print = engine::printTo(stdout);
   s.prefs.reducedMotion = o.reducedMotion;
   s.highContrast = o.highContrast;
   s.speak = o.speak;
@@ -105,7 +105,7 @@ int runWindow(const Options& o) {
   // one medium, so a trouble with the folder or the file is named once, not at start and quit.
   std::optional<engine::FileBoxes> files;
   if (!noFolder) s.boxes = &files.emplace(s.dataDir);
-  engine::Console places(&std::cout);
+  engine::Console places(engine::printTo(stdout));
   places.setTracing(o.trace);
   engine::BoxStore placeStore(*s.boxes, places);
   s = onTheDesktop(s, *s.boxes);

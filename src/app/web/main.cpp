@@ -1,8 +1,8 @@
 // zorelle in a browser: the page has loaded the fonts, sounds and question bank; start-up runs
 // here and the page's events drive the game from then on.
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
-#include <iostream>
 #include <memory>
 
 #include "app/config.hpp"
@@ -42,7 +42,7 @@ int main(int argc, char** argv) {
   // The page turns its address's ?trace and ?seed=N into these arguments.
   auto options = parseOptions(std::vector<std::string>(argv + 1, argv + argc), error);
   if (!options) {
-    std::cerr << "zorelle: " << error << '\n';
+    std::fprintf(stderr, "zorelle: %s\n", error.c_str());
     return 2;
   }
   static std::unique_ptr<WebRun> run = std::make_unique<WebRun>();
@@ -53,7 +53,7 @@ int main(int argc, char** argv) {
           ? *options->seed
           : static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
   s.trace = options->trace;
-  s.out = &std::cout;
+  s.print = engine::printTo(stdout);
   zorelle_canvas_size(&s.pixelWidth, &s.pixelHeight);
   s.audio = &run->audio;
   s.urls = &run->urls;

@@ -1,8 +1,8 @@
 #include "engine/audio/audio.hpp"
 
 #include <algorithm>
+#include <cstdio>
 #include <limits>
-#include <sstream>
 
 namespace engine {
 
@@ -69,10 +69,10 @@ void Audio::playOn(int channel, SoundId s, Millis maxMs) {
 void Audio::setVolume(int channel, double volume) {
   if (channel < 1 || channel > kChannels) return;
   channels_[static_cast<std::size_t>(channel - 1)].volume = std::clamp(volume, 0.0, 1.0);
-  std::ostringstream line;
-  line << "channel " << channel << " volume "
-       << channels_[static_cast<std::size_t>(channel - 1)].volume;
-  console_.trace(line.str());
+  // %g is what a stream prints a double as: "0.2", "1", "0.333333".
+  char kept[32];
+  std::snprintf(kept, sizeof kept, "%g", channels_[static_cast<std::size_t>(channel - 1)].volume);
+  console_.trace("channel " + std::to_string(channel) + " volume " + kept);
   if (device_) device_->setVolume(channel - 1, volume);
 }
 

@@ -1,12 +1,20 @@
 #include "engine/core/console.hpp"
 
-#include <iostream>
 #include <nlohmann/json.hpp>
 
 namespace engine {
 
+namespace {
+
+void writeLine(std::FILE* stream, std::string_view text) {
+  std::fwrite(text.data(), 1, text.size(), stream);
+  std::fputc('\n', stream);
+}
+
+}  // namespace
+
 void Console::emit(std::string_view text) {
-  if (out_) *out_ << text << '\n' << std::flush;
+  if (print_) print_(text);
   if (listener) listener(text);
 }
 
@@ -26,8 +34,15 @@ void Console::trace(std::string_view text) {
 }
 
 void Console::warn(std::string_view text) {
-  std::cerr << text << '\n';
+  writeLine(stderr, text);
   if (listener) listener(text);
+}
+
+Console::Lines printTo(std::FILE* stream) {
+  return [stream](std::string_view text) {
+    writeLine(stream, text);
+    std::fflush(stream);
+  };
 }
 
 std::string quoted(std::string_view s) {

@@ -1,6 +1,6 @@
 #pragma once
+#include <cstdio>
 #include <functional>
-#include <iosfwd>
 #include <string>
 #include <string_view>
 
@@ -10,8 +10,11 @@ namespace engine {
 /// print only when tracing is on. A listener sees every line that printed.
 class Console {
  public:
-  explicit Console(std::ostream* out, std::function<void(std::string_view)> l = {})
-      : listener(std::move(l)), out_(out) {}
+  /// Takes one line at a time, without its newline.
+  using Lines = std::function<void(std::string_view)>;
+
+  /// Game and trace lines go to print (nowhere without one), warnings to standard error.
+  explicit Console(Lines print, Lines l = {}) : listener(std::move(l)), print_(std::move(print)) {}
 
   void setTracing(bool on) { tracing_ = on; }
   bool tracing() const { return tracing_; }
@@ -23,13 +26,18 @@ class Console {
   /// A diagnostic about the platform itself (storage trouble and the like), on stderr.
   void warn(std::string_view text);
 
-  std::function<void(std::string_view)> listener;
+  Lines listener;
 
  private:
   void emit(std::string_view text);
-  std::ostream* out_;
+  Lines print_;
   bool tracing_ = false;
 };
+
+/// Prints each line to a C stream, newline added, flushed at once (so that lines keep their
+/// order with other output and reach a pipe while the game runs). No iostreams: the browser's
+/// build leaves their code out.
+Console::Lines printTo(std::FILE* stream);
 
 /// JSON-quotes a string for trace and dump lines.
 std::string quoted(std::string_view s);
