@@ -1,12 +1,12 @@
 // The page checked by axe against the WCAG 2.2 A/AA and best-practice rules on every kind of
 // screen of a round, at the phone size we design for and at the smallest one we support. One
-// page per size walks the screens in order, pressing the mirror's buttons as a screen reader's
-// user would.
+// page per size, one size after the other, walks the screens in order, pressing the mirror's
+// buttons as a screen reader's user would. A page whose mirror lost a button's name shows that
+// the check sees what it is meant to.
 import AxeBuilder from '@axe-core/playwright';
 import assert from 'node:assert/strict';
 import {readFileSync} from 'node:fs';
 
-import {PHONE} from '../lib/game.mjs';
 import {REPO} from '../lib/paths.mjs';
 
 const entries = JSON.parse(readFileSync(`${REPO}/assets/questions.json`, 'utf8'));
@@ -15,15 +15,17 @@ const LETTERS = 'ABCD';
 const TAGS = ['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa', 'wcag22aa', 'best-practice'];
 const SIZES = [[390, 844], [320, 568]];
 
+async function violations(page) {
+  const {violations: found} = await new AxeBuilder({page}).withTags(TAGS).analyze();
+  return found.map((v) => `${v.id} (${v.nodes.map((n) => n.target.join(' ')).join(', ')})`);
+}
+
 async function expectClean(page, screen) {
-  const {violations} = await new AxeBuilder({page}).withTags(TAGS).analyze();
-  const found = violations.map((v) => `${v.id} (${v.nodes.map((n) => n.target.join(' ')).join(', ')})`);
-  assert.deepEqual(found, [], `axe on ${screen}`);
+  assert.deepEqual(await violations(page), [], `axe on ${screen}`);
 }
 
 async function walk(t, [width, height]) {
-  const context = await t.browser.newContext({...PHONE, viewport: {width, height}});
-  t.contexts.add(context);
+  const context = await t.phone({viewport: {width, height}});
   const g = await t.game({context});
   const page = g.page;
   const at = `${width}x${height}`;
@@ -76,14 +78,36 @@ async function walk(t, [width, height]) {
   await page.getByRole('dialog').waitFor({state: 'attached'});
   await g.faded();
   await expectClean(page, `the final dialog at ${at}`);
+  await t.close(context);
 }
 
 export default [
   {
     name: 'axe finds nothing on any screen at either phone size',
-    timeout: 300000,
+    timeout: 600000,
+    // Two rounds of fifty with axe between the screens: beside the tests that time the page's
+    // frames, they would starve those of frames.
+    alone: true,
     async run(t) {
-      await Promise.all(SIZES.map((size) => walk(t, size)));
+      for (const size of SIZES) await walk(t, size);
+    },
+  },
+  {
+    name: 'axe reports a mirror button that lost its name',
+    async run(t) {
+      const g = await t.game();
+      const start = g.page.getByRole('button', {name: 'Start'});
+      await start.waitFor();
+      // The title is settled: no frame is drawn, so the mirror does not put the name back.
+      const key = await start.evaluate((el) => {
+        el.querySelector('.sr').textContent = '';
+        return el.dataset.key;
+      });
+      const found = await violations(g.page);
+      assert.ok(
+          found.length === 1 && found[0].startsWith('button-name (') &&
+              found[0].includes(`[data-key="${key}"]`),
+          `axe on the title with a nameless Start: ${JSON.stringify(found)}`);
     },
   },
 ];
