@@ -97,13 +97,22 @@ export const countFrames = () => {
 };
 
 /// An init script noting when the page declares itself ready: window.__readyAt, ms after
-/// navigation start, and window.__readyWall, the same as wall-clock ms.
+/// navigation start, and window.__readyWall, the same as wall-clock ms; and when the title is
+/// first on the screen, window.__titleAt and window.__titleWall: the game's page says so with
+/// data-title (painted by the page itself before its code runs, or by the game), the plain page
+/// with data-ready.
 export const noteReady = () => {
   new MutationObserver((changes, observer) => {
-    if (document.documentElement.dataset.ready === 'true' && window.__readyAt === undefined) {
-      window.__readyAt = performance.now();
-      window.__readyWall = performance.timeOrigin + window.__readyAt;
+    const now = performance.now(), root = document.documentElement;
+    if ((root.dataset.title || root.dataset.ready === 'true') && window.__titleAt === undefined) {
+      window.__titleAt = now;
+      window.__titleWall = performance.timeOrigin + now;
+    }
+    if (root.dataset.ready === 'true' && window.__readyAt === undefined) {
+      window.__readyAt = now;
+      window.__readyWall = performance.timeOrigin + now;
       observer.disconnect();
     }
-  }).observe(document, {attributes: true, attributeFilter: ['data-ready'], subtree: true});
+  }).observe(document, {attributes: true, attributeFilter: ['data-ready', 'data-title'],
+                        subtree: true});
 };

@@ -231,15 +231,18 @@ EOF
 version=$( (
   cd "$NEW"
   find . -type f ! -name .entries -print0 | LC_ALL=C sort -z | xargs -0 sha256sum
-  cat "$PAGE/sw.js" "$ROOT/src/app/web/load_order.json" | sha256sum
+  cat "$PAGE/sw.js" "$ROOT/src/app/web/load_order.json" "$ROOT/src/app/web/title_layout.json" |
+    sha256sum
 ) | sha256sum | cut -c1-12)
 
-node - "$NEW" "$version" "$PAGE/sw.js" "$ROOT/src/app/web/load_order.json" <<'EOF'
-// Writes assets/files.json and sw.js from the assembled files, and tells boot.js which images
-// the title screen draws, so that it asks for them before the game has started.
+node - "$NEW" "$version" "$PAGE/sw.js" "$ROOT/src/app/web/load_order.json" \
+  "$ROOT/src/app/web/title_layout.json" <<'EOF'
+// Writes assets/files.json and sw.js from the assembled files, and tells poster.js which images
+// the title screen draws and where, so that it asks for them and paints them before the game
+// has started.
 const fs = require('fs');
 const path = require('path');
-const [dir, version, template, orderFile] = process.argv.slice(2);
+const [dir, version, template, orderFile, layoutFile] = process.argv.slice(2);
 const files = {};
 for (const line of fs.readFileSync(path.join(dir, '.entries'), 'utf8').split('\n')) {
   if (!line) continue;
@@ -256,17 +259,24 @@ for (const [group, names] of Object.entries(order)) {
 }
 fs.writeFileSync(path.join(dir, 'assets/files.json'),
                  JSON.stringify({version, order, files: sorted}, null, 1) + '\n');
-// The title's images at both scales: an @2x file where there is one, else the base file.
+// The title as the page paints it before the game runs: its images at both scales (an @2x file
+// where there is one, else the base file) and where the game draws them.
+const layout = JSON.parse(fs.readFileSync(layoutFile, 'utf8')).images;
+if (layout.map((o) => o.image).sort().join() !== [...order.title].sort().join()) {
+  throw new Error(`${layoutFile}: the title draws ${layout.map((o) => o.image)}, ` +
+                  `${orderFile} says ${order.title}`);
+}
 const hiName = (n) => n.replace(/(\.[a-z]+)$/, '@2x$1');
-const titleImages = {
-  lo: order.title.map((n) => files[n].url),
-  hi: order.title.map((n) => (files[hiName(n)] || files[n]).url),
+const title = {
+  lo: layout.map((o) => files[o.image].url),
+  hi: layout.map((o) => (files[hiName(o.image)] || files[o.image]).url),
+  places: layout.map(({alpha, cx, cy, w, h}) => ({alpha, cx, cy, w, h})),
 };
-const bootFile = path.join(dir, 'boot.js');
-let boot = fs.readFileSync(bootFile, 'utf8');
-if (!/^( *var TITLE_IMAGES = ).*;$/m.test(boot)) throw new Error('boot.js: no place for TITLE_IMAGES');
-boot = boot.replace(/^( *var TITLE_IMAGES = ).*;$/m, (_, head) => head + JSON.stringify(titleImages) + ';');
-fs.writeFileSync(bootFile, boot);
+const posterFile = path.join(dir, 'poster.js');
+let poster = fs.readFileSync(posterFile, 'utf8');
+if (!/^( *var TITLE = ).*;$/m.test(poster)) throw new Error('poster.js: no place for TITLE');
+poster = poster.replace(/^( *var TITLE = ).*;$/m, (_, head) => head + JSON.stringify(title) + ';');
+fs.writeFileSync(posterFile, poster);
 
 const list = [];
 (function walk(rel) {

@@ -1,4 +1,4 @@
-// 3. Time from navigation to the title screen drawn, cold (a fresh context each: empty cache, no
+// 3. Time from navigation to the title screen on the screen, cold (a fresh context each: empty cache, no
 // service worker), the game and the plain title page taking turns: at full speed, and on a slow
 // phone line (1.6 Mbit/s down, 750 kbit/s up, 150 ms round trips, CDP's network throttling).
 import {noteReady, phoneContext, waitReady} from '../phone.mjs';
@@ -29,7 +29,15 @@ async function coldLoad(browser, url, line) {
       const images =
           performance.getEntriesByType('resource')
               .filter((e) => /\/assets\/.*\.(webp|png|jpg)$/.test(new URL(e.name).pathname));
-      return {ready: window.__readyAt, firstImage: Math.min(...images.map((e) => e.startTime))};
+      const wasm = performance.getEntriesByType('resource')
+                       .find((e) => /\/zorelle\.wasm$/.test(new URL(e.name).pathname));
+      return {
+        ready: window.__titleAt,
+        running: window.__readyAt,
+        by: document.documentElement.dataset.title || 'plain',
+        firstImage: Math.min(...images.map((e) => e.startTime)),
+        code: wasm ? wasm.startTime : null,
+      };
     });
   } finally {
     await context.close();
@@ -53,6 +61,12 @@ async function turns(env, runs, line) {
 const range = (runs) => `${Math.round(Math.min(...runs.map((r) => r.ready)))}-` +
     `${Math.round(Math.max(...runs.map((r) => r.ready)))} ms`;
 const firstImage = (runs) => `${Math.round(median(runs.map((r) => r.firstImage)))} ms`;
+const medianOf = (runs, key) => `${Math.round(median(runs.map((r) => r[key])))} ms`;
+// Who painted the title first in each load: "poster 9" (the page) or "game 9" (the game).
+const painters = (runs) => Object.entries(runs.reduce((n, r) => ({...n, [r.by]: (n[r.by] || 0) + 1}), {}))
+                               .map(([by, n]) => `${by} ${n}`).join(', ');
+const running = (side) => `the game running (its first frame) at ${medianOf(side.game, 'running')}, ` +
+    `its code asked for at ${medianOf(side.game, 'code')}, title painted by ${painters(side.game)}`;
 
 export async function startup(env) {
   const fast = await turns(env, env.runs, null);
@@ -66,14 +80,16 @@ export async function startup(env) {
           slow.g <= 1.15 * slow.p),
     ],
     notes: [
-      `start-up: ${env.runs} cold loads a side, taking turns, time of data-ready after ` +
-          `navigation start; game ${range(fast.game)}, plain ${range(fast.plain)}; the first ` +
-          `image asked for at ${firstImage(fast.game)} (game) and ${firstImage(fast.plain)} ` +
-          `(plain), medians`,
+      `start-up: ${env.runs} cold loads a side, taking turns, time after navigation start of ` +
+          `the title on the screen (the game's data-title, painted by the page before the code ` +
+          `runs, or by the game; the plain page's data-ready); game ${range(fast.game)}, ` +
+          `plain ${range(fast.plain)}; the first image asked for at ${firstImage(fast.game)} ` +
+          `(game) and ${firstImage(fast.plain)} (plain); ${running(fast)}; medians`,
       `slow line: ${slowRuns} cold loads a side the same way under CDP ` +
           `Network.emulateNetworkConditions (1.6 Mbit/s down, 750 kbit/s up, 150 ms latency); ` +
           `game ${range(slow.game)}, plain ${range(slow.plain)}; first image asked for at ` +
-          `${firstImage(slow.game)} (game) and ${firstImage(slow.plain)} (plain)`,
+          `${firstImage(slow.game)} (game) and ${firstImage(slow.plain)} (plain); ` +
+          `${running(slow)}`,
     ],
   };
 }

@@ -24,12 +24,13 @@ async function workerActive(page, said) {
   return 'not active after 20 s';
 }
 
-// An init script listing the paths the page fetches once it is ready (window.__afterReady).
+// An init script listing the paths the page fetches once the title is on the screen
+// (window.__afterReady; noteReady's __titleAt).
 const noteFetchesAfterReady = () => {
   window.__afterReady = [];
   const fetch = window.fetch;
   window.fetch = function(what) {
-    if (document.documentElement.dataset.ready === 'true') {
+    if (window.__titleAt !== undefined) {
       window.__afterReady.push(new URL(what.url || String(what), location.href).pathname);
     }
     return fetch.apply(this, arguments);
@@ -47,12 +48,10 @@ async function firstVisit(browser, serverUrl, address, waitForWorker) {
     page.on('console', (m) => said.push(m.text()));
     await page.goto(relay.url + address);
     await waitReady(page);
-    // What had reached the browser when the title screen was drawn (the images the game fetches
-    // ahead are asked for only after that frame).
     // What had reached the browser when the title screen was drawn, less the answers to what
     // the page asked for in the same moment, after it (the images the game fetches ahead, its
     // service worker): their first bytes may beat the page's note of the time by a hair.
-    const [readyWall, after] = await page.evaluate(() => [window.__readyWall, window.__afterReady]);
+    const [readyWall, after] = await page.evaluate(() => [window.__titleWall, window.__afterReady]);
     const except = new Set([...after, new URL('sw.js', page.url()).pathname]);
     const toTitle = relay.down(readyWall, except), titlePaths = relay.byPath(readyWall, except);
     const worker = waitForWorker ? await workerActive(page, said) : 'none';

@@ -1,8 +1,15 @@
-// Start-up on a slow line: a START that comes before question 1's files waits for them on the
-// loading state, and the click sounds from the very first tap.
+// Start-up on a slow line: the page paints the title before the game's code has arrived, and
+// the game's first frame takes its place with the same picture; a START that comes before the
+// code or question 1's files waits for them on the loading state, and the click sounds from the
+// very first tap.
 import assert from 'node:assert/strict';
 
-import {sleep} from '../lib/game.mjs';
+import {PHONE, sleep} from '../lib/game.mjs';
+import {difference, encode} from '../lib/images.mjs';
+import {OUTPUT} from '../lib/paths.mjs';
+
+/// The game's code.
+const CODE = /\/zorelle\.(wasm|js)$/;
 
 /// Question 1's files (its pictures and its font), each at either scale.
 const QUESTION_FILES = /\/assets\/(env1|quillo1|template|skips|removes|hints)(@2x)?\.\w+$|PatrickHand/;
@@ -38,7 +45,72 @@ const noteSoundsStarted = () => {
   };
 };
 
+/// Screens the title is compared on: the test phone, a small old phone, and a landscape phone
+/// whose content area is pillarboxed.
+const SCREENS = [
+  {name: '390x844', viewport: PHONE.viewport, deviceScaleFactor: 3},
+  {name: '320x568', viewport: {width: 320, height: 568}, deviceScaleFactor: 2},
+  {name: '844x390', viewport: {width: 844, height: 390}, deviceScaleFactor: 3},
+];
+
+/// Two ways to press START: a tap, and its key.
+const PRESSES = [
+  {name: 'tapped', press: (g) => g.tap('START')},
+  {name: 'pressed by its key', press: (g) => g.page.keyboard.press('Enter')},
+];
+
 export default [
+  ...SCREENS.map((screen) => ({
+    name: `the page's own title at ${screen.name} is the game's first frame`,
+    async run(t) {
+      const context = await t.phone({viewport: screen.viewport,
+                                     deviceScaleFactor: screen.deviceScaleFactor});
+      const {release} = await holdBack(context, CODE);
+      const g = await t.game({context, until: 'title'});
+      assert.equal(await g.title(), 'poster', 'who painted the title first');
+      assert.equal(await g.page.evaluate(() => document.documentElement.dataset.ready), undefined,
+                   'the game ran before its code was let through');
+      const poster = await g.picture(`poster-${screen.name}`);
+      release();
+      await g.ready();
+      await g.settle();
+      const game = await g.picture(`first-frame-${screen.name}`);
+      const d = difference(poster, game, 24);
+      // The page smooths the pictures with its 2D canvas, the game with WebGL: a level or two
+      // apart here and there, never a place or a picture apart.
+      if (d.mean > 1 || d.share > 0.002) {
+        await import('node:fs/promises').then((fs) => fs.mkdir(OUTPUT, {recursive: true}).then(
+            () => fs.writeFile(`${OUTPUT}/poster-${screen.name}-difference.png`, encode(d.map))));
+      }
+      assert.ok(d.mean <= 1, `mean difference ${d.mean.toFixed(3)} of 255`);
+      assert.ok(d.share <= 0.002, `${(d.share * 100).toFixed(3)} % of the pixels over 24 apart`);
+      assert.equal(await g.page.evaluate(() => document.getElementById('poster').width), 0,
+                   'the poster let its pixels go');
+    },
+  })),
+  ...PRESSES.map(({name, press}) => ({
+    name: `a START ${name} on the page's own title waits for the code, then goes through once`,
+    async run(t) {
+      const context = await t.phone();
+      const {release} = await holdBack(context, CODE);
+      const g = await t.game({context, until: 'title'});
+      assert.equal(await loadingShown(g), false, 'loading state over the page\'s title');
+      const m = g.mark();
+      await press(g);
+      await sleep(300);
+      assert.equal(await loadingShown(g), true, 'loading state while the code is held');
+      assert.deepEqual(g.since(m), [], 'lines before the code arrived');
+      release();
+      const started = await g.waitLine('trace: scene start none', {from: m, timeout: 15000});
+      await g.expectLines(started, ['trace: sound click', 'trace: scene ques1 fade 200']);
+      await g.settle();
+      const after = g.since(started);
+      assert.equal(after.filter((l) => l.startsWith('trace: scene ')).length, 1, 'changes of screen');
+      assert.equal(after.filter((l) => l === 'trace: sound click').length, 1, 'clicks');
+      assert.equal(await loadingShown(g), false, 'loading state once question 1 is in');
+      assert.equal(await g.page.evaluate(() => Module.zorelle.waiting), false, 'frame complete');
+    },
+  })),
   {
     name: 'a START tapped before question 1\'s files arrive waits on the loading state',
     async run(t) {

@@ -40,10 +40,11 @@ export class Game {
     page.on('pageerror', (e) => sink.errors.push(`page error: ${e.message}`));
   }
 
-  /// Opens the game at query and waits for the title screen's first frame.
-  async open(query = QUERY) {
+  /// Opens the game at query and waits for the title screen's first frame (with until
+  /// 'title': for the title as the page paints it before the game's code runs).
+  async open(query = QUERY, until = 'ready') {
     await this.page.goto(this.url + query);
-    await this.ready();
+    await (until === 'title' ? this.title() : this.ready());
   }
 
   /// Reloads and waits for the title screen again; returns the mark of the first new line.
@@ -57,6 +58,20 @@ export class Game {
   async ready() {
     await this.page.waitForFunction(
         () => document.documentElement.dataset.ready === 'true', null, {timeout: 20000});
+    await this.measure();
+  }
+
+  /// Waits until the title is on the screen, painted by the page or by the game; returns which
+  /// ('poster' or 'game').
+  async title() {
+    await this.page.waitForFunction(
+        () => document.documentElement.dataset.title, null, {timeout: 20000});
+    await this.measure();
+    return this.page.evaluate(() => document.documentElement.dataset.title);
+  }
+
+  /// Reads where the game's canvas is and how big, for taps and pictures.
+  async measure() {
     const s = await this.page.evaluate(() => {
       const c = document.getElementById('screen');
       const r = c.getBoundingClientRect();

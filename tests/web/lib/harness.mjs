@@ -35,15 +35,16 @@ export class TestContext {
     return context;
   }
 
-  /// The game opened in a new page of context (a fresh phone context when none is given).
-  async game({context, query = QUERY} = {}) {
+  /// The game opened in a new page of context (a fresh phone context when none is given),
+  /// once its first frame is drawn (until: 'title', once the title is on the screen at all).
+  async game({context, query = QUERY, until = 'ready'} = {}) {
     context ??= await this.phone();
     const blank = context.pages().find((p) => p.url() === 'about:blank' && !p.__used);
     const page = blank || await context.newPage();
     page.__used = true;
     const game = new Game(page, this, this.url);
     this.games.push(game);
-    await game.open(query);
+    await game.open(query, until);
     return game;
   }
 

@@ -1,13 +1,13 @@
 // Loads what the game needs before it starts (the list of served files, the click and the
-// question bank), starts it, and passes the page's events to it. The code and the title
-// screen's images are asked for at once, side by side; the other files follow the first frame
-// (question 1's first). Each step is one function; start() at the bottom runs them in order.
+// question bank), starts it, and passes the page's events to it. The title screen's images are
+// asked for first and painted by the page (poster.js) as soon as they are in; then the code
+// streams and compiles; the other files follow the game's first frame (question 1's first).
+// Touches and keys wait until the game has question 1's files. Each step is one function;
+// start() at the bottom runs them in order.
 'use strict';
 
 (function() {
   var FAILED_TO_LOAD = 'The game could not be loaded. Check the connection and reload.';
-  // The title screen's images at each scale (site.sh fills this in from the load order).
-  var TITLE_IMAGES = null;
   var NO_GRAPHICS = 'This browser cannot draw the game (it has no WebGL). Turn on hardware ' +
                     'acceleration or try another browser, then reload.';
 
@@ -44,15 +44,6 @@
     canvas.width = w;
     canvas.height = h;
     return true;
-  }
-
-  // The content area's scale as the game works it out (app/config.cpp): from 1.3 pixels a
-  // unit on, the @2x images.
-  function hiRes(canvas) {
-    var w = canvas.width, h = canvas.height, r = h / w;
-    var cw = r > 1.5 ? 800 : Math.min(900, Math.ceil(1200 / r));
-    var ch = r < 1.5 ? 1200 : Math.ceil(800 * r);
-    return Math.min(w / cw, h / ch) >= 1.3;
   }
 
   // Images are fetched and decoded off the main thread, each once; the library uploads them.
@@ -94,7 +85,7 @@
     return load;
   }
 
-  // The module compiled while it streams in, beside everything else.
+  // The module compiled while it streams in.
   function compileGame() {
     var compiled = WebAssembly.compileStreaming ?
         WebAssembly.compileStreaming(fetch('zorelle.wasm')) :
@@ -109,7 +100,8 @@
     var AudioContextClass = window.AudioContext || window.webkitAudioContext;
     var OfflineContextClass = window.OfflineAudioContext || window.webkitOfflineAudioContext;
     var audio = null;
-    var held = [];  // touches and keys waiting for question 1's files
+    var held = [];  // touches and keys waiting for the game and question 1's files
+    var loading = document.getElementById('loading');
     var page = {
       canvas: canvas,
       files: {},
@@ -127,6 +119,8 @@
       // Sounds are decoded by an offline context, which costs nothing to make.
       decoder: OfflineContextClass ? new OfflineContextClass(2, 1, 44100) : null,
       framesDrawn: 0,
+      poster: null,     // the page's own title until the game's first frame
+      firstFrame: false,
       waiting: false,   // the last frame lacked a file still on its way
       questionReady: false,
       unlocked: false,
@@ -143,8 +137,12 @@
         return audio;
       },
       onFirstFrame: function() {
+        page.firstFrame = true;
         canvas.classList.add('ready');
-        document.getElementById('loading').classList.add('done');
+        if (page.poster) page.poster.remove();
+        // A touch held since before the game ran keeps the loading state up.
+        if (!held.length) loading.classList.add('done');
+        page.showsTitle('game');
         document.documentElement.dataset.ready = 'true';
         // Question 1's font first, then what the other screens use.
         page.questionFonts = Promise.all(page.order.question.filter(isFont).map(function(name) {
@@ -159,17 +157,24 @@
       onQuestionReady: function() {
         page.questionFonts.catch(function() {}).then(function() {
           page.questionReady = true;
-          if (held.length) document.getElementById('loading').classList.add('done');
+          if (held.length) loading.classList.add('done');
           held.splice(0).forEach(function(job) { job(); });
         });
       },
-      // What the game is told of a touch or a key: at once, or once question 1's files are in
-      // (on the loading screen until then), so that it never opens a screen half drawn.
+      // The title is on the screen, painted by the page or by the game: the first of the two
+      // is what a player sees first (data-title says which).
+      showsTitle: function(by) {
+        if (!document.documentElement.dataset.title) document.documentElement.dataset.title = by;
+      },
+      // What the game is told of a touch or a key: at once, or once the game runs and has
+      // question 1's files (on the loading screen until then), so that a press on the page's
+      // own title is neither lost nor opens a screen half drawn.
       deliver: function(job) {
-        if (page.questionReady || !page.started) return job();
+        if (page.questionReady) return job();
+        if (!document.documentElement.dataset.title) return;  // nothing to press on yet
         if (!held.length) {
           document.getElementById('message').textContent = 'Loading…';
-          document.getElementById('loading').classList.remove('done');
+          loading.classList.remove('done');
         }
         held.push(job);
       },
@@ -429,9 +434,9 @@
   function listenToResizes(page) {
     var canvas = page.canvas;
     function resized() {
-      if (fit(canvas) && Module._zorelle_on_resize) {
-        Module._zorelle_on_resize(canvas.width, canvas.height);
-      }
+      if (!fit(canvas)) return;
+      if (Module._zorelle_on_resize) Module._zorelle_on_resize(canvas.width, canvas.height);
+      else if (page.poster) page.poster.resized();
     }
     window.addEventListener('resize', resized);
     window.addEventListener('orientationchange', resized);
@@ -452,19 +457,34 @@
     document.body.appendChild(script);
   }
 
+  // The title's pictures, fetched before anything else and painted by the page; the code
+  // follows once they are in, so that on a slow line it does not share the line with them.
+  function paintTitle(page) {
+    page.poster = window.zorellePoster ? window.zorellePoster(page.canvas, page.bitmap) : null;
+    if (!page.poster) return Promise.resolve();
+    return page.poster.painted.then(function(painted) {
+      if (!painted || page.firstFrame) return;
+      page.showsTitle('poster');
+      if (!document.documentElement.dataset.failed) {
+        document.getElementById('loading').classList.add('done');
+      }
+    });
+  }
+
   function start() {
-    var compiled = compileGame();
     var canvas = document.getElementById('screen');
     fit(canvas);
     var page = createPage(canvas);
-    if (TITLE_IMAGES) (hiRes(canvas) ? TITLE_IMAGES.hi : TITLE_IMAGES.lo).forEach(page.bitmap);
-    window.Module = createModule(page, readArguments(), loadFileList(page), compiled);
+    var titlePainted = paintTitle(page);
+    var files = loadFileList(page);
+    var compiled = titlePainted.then(compileGame);
+    window.Module = createModule(page, readArguments(), files, compiled);
     listenToPointers(page);
     blockBrowserGestures(page);
     listenToKeys(page);
     listenToResizes(page);
     listenToVisibility();
-    loadGame();
+    titlePainted.then(loadGame);
   }
 
   start();

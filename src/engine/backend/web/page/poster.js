@@ -1,0 +1,96 @@
+// The title screen painted by the page itself, the moment its five pictures have arrived, so a
+// phone on a slow line sees it without waiting for the game's code; the game's first frame then
+// takes its place with the same pixels. The places come from the game (site.sh fills TITLE in
+// from src/app/web/title_layout.json); the rules below are the engine's: the content area of
+// app/config.cpp, the pixel edges of engine::Viewport::pixelRect, the filters of the painter.
+'use strict';
+
+(function() {
+  // The title's images bottom to top at each scale, and where each is drawn: centre and size
+  // as [a, b, c] = a + b * content width + c * content height.
+  var TITLE = null;
+
+  // The content area for a screen of w x h pixels, and where it lands on the screen.
+  function contentArea(w, h) {
+    var r = h / w;
+    var cw = r > 1.5 ? 800 : Math.min(900, Math.ceil(1200 / r));
+    var ch = r < 1.5 ? 1200 : Math.ceil(800 * r);
+    var scale = Math.min(w / cw, h / ch);
+    return {w: cw, h: ch, scale: scale, x: (w - cw * scale) / 2, y: (h - ch * scale) / 2};
+  }
+
+  // From 1.3 pixels a unit on, the @2x images.
+  function hiRes(canvas) {
+    return contentArea(canvas.width, canvas.height).scale >= 1.3;
+  }
+
+  // Each edge rounded half up on its own, as the engine does.
+  function pixelRect(area, place) {
+    function at(c) { return c[0] + c[1] * area.w + c[2] * area.h; }
+    var cx = at(place.cx), cy = at(place.cy), hw = Math.abs(at(place.w)) / 2,
+        hh = Math.abs(at(place.h)) / 2;
+    function edge(units, offset) { return Math.floor(offset + units * area.scale + 0.5); }
+    var left = edge(cx - hw, area.x), top = edge(cy - hh, area.y);
+    return {x: left, y: top, w: edge(cx + hw, area.x) - left, h: edge(cy + hh, area.y) - top};
+  }
+
+  // The painter's filters: nearest where an image is drawn larger than its pixels, smooth where
+  // smaller, with smaller copies (mipmaps) for images of at most 1024 pixels a side.
+  function smoothing(ctx, bitmap, r) {
+    var magnified = r.w > bitmap.width + 0.5 || r.h > bitmap.height + 0.5;
+    ctx.imageSmoothingEnabled = !magnified;
+    ctx.imageSmoothingQuality = Math.max(bitmap.width, bitmap.height) <= 1024 ? 'medium' : 'low';
+  }
+
+  // screen: the game's canvas, whose size the poster takes; load(url): the page's image
+  // loader (a promise of an ImageBitmap). Returns null when there is nothing to paint.
+  window.zorellePoster = function(screen, load) {
+    var canvas = document.getElementById('poster');
+    if (!TITLE || !canvas || !canvas.getContext) return null;
+    var urls = hiRes(screen) ? TITLE.hi : TITLE.lo;
+    var bitmaps = null;  // once every picture is in
+    var gone = false;    // the game's own frame has taken over
+    var arrived = Promise.all(urls.map(load)).then(function(list) {
+      bitmaps = list;
+    });
+    arrived.catch(function() {});  // a picture that fails: the game's first frame says so
+
+    // Paints the title at the screen's size; false when it cannot (the game already has, and
+    // has given the pictures to the GPU).
+    function paint() {
+      if (gone || !bitmaps || bitmaps.some(function(b) { return !b.width; })) return false;
+      canvas.width = screen.width;
+      canvas.height = screen.height;
+      var ctx = canvas.getContext('2d', {alpha: false});
+      ctx.globalAlpha = 1;
+      ctx.fillStyle = '#000';
+      ctx.fillRect(0, 0, canvas.width, canvas.height);
+      var area = contentArea(canvas.width, canvas.height);
+      TITLE.places.forEach(function(place, i) {
+        var r = pixelRect(area, place);
+        if (r.w <= 0 || r.h <= 0) return;
+        smoothing(ctx, bitmaps[i], r);
+        ctx.globalAlpha = place.alpha;
+        ctx.drawImage(bitmaps[i], r.x, r.y, r.w, r.h);
+      });
+      canvas.classList.add('shown');
+      return true;
+    }
+
+    return {
+      hiRes: hiRes(screen),
+      // Resolves true once painted, false if the game's frame came first or a picture failed.
+      painted: arrived.then(paint, function() { return false; }),
+      // The screen changed size before the game took over.
+      resized: function() {
+        if (canvas.classList.contains('shown')) paint();
+      },
+      // The game's first frame is on the screen: the poster's pixels are let go.
+      remove: function() {
+        gone = true;
+        canvas.classList.remove('shown');
+        canvas.width = canvas.height = 0;
+      },
+    };
+  };
+})();
