@@ -1,0 +1,65 @@
+// How far a drawn text stands out from what lies around its glyphs, measured on a picture: the
+// same rule as the desktop's contrast test (tests/backend/sdl/contrast_test.cpp), so that both
+// builds mean the same by "the text", "around its glyphs" and the figure.
+
+const linear = (c) => (c <= 0.04045 ? c / 12.92 : Math.pow((c + 0.055) / 1.055, 2.4));
+
+/// The relative luminance of a colour whose channels run from 0 to 1.
+export const luminance = (r, g, b) => 0.2126 * linear(r) + 0.7152 * linear(g) + 0.0722 * linear(b);
+
+/// The contrast ratio of two luminances, 1 to 21.
+export const ratio = (a, b) => (Math.max(a, b) + 0.05) / (Math.min(a, b) + 0.05);
+
+/// The texts a dump shows above the topmost cover (the shade over a wrong answer, a panel under
+/// the celebration or a dialog): what lies beneath a cover is covered.
+export function textsOnTop(objects) {
+  let texts = [];
+  for (const o of objects) {
+    if (o.name === 'shade' || o.name === 'panel') texts = [];
+    if ((o.kind === 'text' || o.kind === 'textbox') && o.visible) texts.push(o);
+  }
+  return texts;
+}
+
+/// The worst contrast (5th percentile) of a text of colour [r, g, b] (0 to 1) drawn in the
+/// rectangle [x, y, w, h] (pixels) of a decoded picture, against the pixels of that rectangle
+/// around its glyphs: a pixel within 2:1 of the text's colour is a glyph's, and every glyph
+/// pixel grown by 3 in each direction (rows, then columns) is left out, rims and all. Null when
+/// nothing is left.
+export function worstAround(img, [x, y, w, h], colour) {
+  const tl = luminance(...colour);
+  const x0 = Math.max(0, Math.trunc(x)), x1 = Math.min(img.width, Math.trunc(x + w));
+  const y0 = Math.max(0, Math.trunc(y)), y1 = Math.min(img.height, Math.trunc(y + h));
+  const bw = Math.max(0, x1 - x0), bh = Math.max(0, y1 - y0);
+  const lum = new Float64Array(bw * bh);
+  let mask = new Uint8Array(bw * bh);
+  for (let j = 0; j < bh; j++) {
+    for (let i = 0; i < bw; i++) {
+      const p = ((y0 + j) * img.width + x0 + i) * 4;
+      const l = luminance(img.data[p] / 255, img.data[p + 1] / 255, img.data[p + 2] / 255);
+      lum[j * bw + i] = l;
+      mask[j * bw + i] = ratio(l, tl) < 2 ? 1 : 0;
+    }
+  }
+  for (let pass = 0; pass < 2; pass++) {
+    const grown = new Uint8Array(mask.length);
+    for (let j = 0; j < bh; j++) {
+      for (let i = 0; i < bw; i++) {
+        let m = 0;
+        for (let d = -3; d <= 3 && !m; d++) {
+          const ni = pass ? i : i + d, nj = pass ? j + d : j;
+          m = ni >= 0 && ni < bw && nj >= 0 && nj < bh ? mask[nj * bw + ni] : 0;
+        }
+        grown[j * bw + i] = m;
+      }
+    }
+    mask = grown;
+  }
+  const around = [];
+  for (let k = 0; k < mask.length; k++) {
+    if (!mask[k]) around.push(ratio(lum[k], tl));
+  }
+  if (!around.length) return null;
+  around.sort((a, b) => a - b);
+  return around[Math.floor(around.length / 20)];
+}
