@@ -24,13 +24,15 @@ export function textsOnTop(objects) {
 /// The worst contrast (5th percentile) of a text of colour [r, g, b] (0 to 1) drawn in the
 /// rectangle [x, y, w, h] (pixels) of a decoded picture, against the pixels of that rectangle
 /// around its glyphs: a pixel within 2:1 of the text's colour is a glyph's, and every glyph
-/// pixel grown by 3 in each direction (rows, then columns) is left out, rims and all. Null when
-/// nothing is left.
+/// pixel grown by 3 in each direction (rows, then columns) is left out, rims and all. A text with
+/// nothing left around it is lost in what lies behind it: its figure is then the best its box
+/// offers, which is under 2:1. Null for a box off the screen.
 export function worstAround(img, [x, y, w, h], colour) {
   const tl = luminance(...colour);
   const x0 = Math.max(0, Math.trunc(x)), x1 = Math.min(img.width, Math.trunc(x + w));
   const y0 = Math.max(0, Math.trunc(y)), y1 = Math.min(img.height, Math.trunc(y + h));
   const bw = Math.max(0, x1 - x0), bh = Math.max(0, y1 - y0);
+  if (!bw || !bh) return null;  // off the screen
   const lum = new Float64Array(bw * bh);
   let mask = new Uint8Array(bw * bh);
   for (let j = 0; j < bh; j++) {
@@ -59,7 +61,7 @@ export function worstAround(img, [x, y, w, h], colour) {
   for (let k = 0; k < mask.length; k++) {
     if (!mask[k]) around.push(ratio(lum[k], tl));
   }
-  if (!around.length) return null;
+  if (!around.length) return lum.reduce((best, l) => Math.max(best, ratio(l, tl)), 1);
   around.sort((a, b) => a - b);
   return around[Math.floor(around.length / 20)];
 }
