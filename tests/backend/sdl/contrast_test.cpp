@@ -31,7 +31,8 @@ class Contrast : public GameTest {
   }
 
   /// The worst contrast (5th percentile) of each text drawn above the topmost cover, against
-  /// the pixels around its glyphs (the glyphs and their anti-aliased rims left out).
+  /// the pixels around its glyphs (the glyphs and their anti-aliased rims left out). The browser
+  /// test measures the same way (tests/web/lib/contrast.mjs).
   std::vector<std::pair<std::string, double>> measure() {
     EXPECT_TRUE(g().render());
     SDL_Surface* raw = g().offscreen()->surface();
@@ -76,13 +77,20 @@ class Contrast : public GameTest {
         mask.swap(grown);
       }
       std::vector<double> around;
+      double best = 1;  // of the whole box, for a text that nothing around it is left of
       for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
-          if (mask[y * w + x]) continue;
           const auto* p = at(x0 + x, y0 + y);
-          around.push_back(ratio(luminance(p[0] / 255.0, p[1] / 255.0, p[2] / 255.0), tl));
+          const double r = ratio(luminance(p[0] / 255.0, p[1] / 255.0, p[2] / 255.0), tl);
+          best = std::max(best, r);
+          if (!mask[y * w + x]) around.push_back(r);
         }
-      if (around.empty()) continue;
+      if (w == 0 || h == 0) continue;  // off the screen
+      // Nothing around the glyphs: the text is lost in what lies behind it (under 2:1).
+      if (around.empty()) {
+        out.emplace_back(t["name"], best);
+        continue;
+      }
       std::sort(around.begin(), around.end());
       out.emplace_back(t["name"], around[around.size() / 20]);
     }
