@@ -14,7 +14,7 @@ Session::Session(const SessionOptions& o, engine::FontFiles& fonts)
   if (!o.boxes || !o.advertIds)
     throw std::logic_error("a session needs its backend's storage medium and advert ids");
   // Without its questions or its fonts the game would show a blank quiz: stop, naming the file.
-  auto bank = QuestionBank::load(o.assetDir / kBankFile);
+  auto bank = QuestionBank::load(o.assetDir / kBankFile, o.assetProbe);
   for (const auto& font : kFontFiles) {
     const auto file = o.assetDir / font.file;
     std::string why = o.assetProbe.problemOf(file);

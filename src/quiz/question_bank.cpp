@@ -171,8 +171,9 @@ std::string lineAndColumn(const std::string& text, const std::string& number) {
 
 }  // namespace
 
-QuestionBank QuestionBank::load(const std::filesystem::path& file) {
-  auto f = engine::readSmallFile(file, kMaxFileBytes);
+QuestionBank QuestionBank::load(const std::filesystem::path& file,
+                                const engine::AssetProbe& probe) {
+  auto f = probe.readSmall(file, kMaxFileBytes);
   if (f.status != engine::SmallFile::Status::Read) {
     throw BankError(file.string() + ": cannot be read (" + f.why + ")");
   }

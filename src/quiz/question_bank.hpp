@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/assets.hpp"
+
 namespace zorelle {
 
 /// One question of the quiz. Positions (rightAnswer, removedAnswer) count from 1.
@@ -34,8 +36,9 @@ class QuestionBank {
   /// A bank file larger than this is refused unread (the game's own is under 20 KB).
   static constexpr std::uintmax_t kMaxFileBytes = 1 << 20;
 
-  /// Reads and checks a bank file; throws BankError on the first rule it breaks.
-  static QuestionBank load(const std::filesystem::path& file);
+  /// Reads (through the probe, where the backend hands files over itself) and checks a bank
+  /// file; throws BankError on the first rule it breaks.
+  static QuestionBank load(const std::filesystem::path& file, const engine::AssetProbe& probe = {});
   /// The same from text; name is what messages call the file.
   static QuestionBank parse(const std::string& text, const std::string& name);
 

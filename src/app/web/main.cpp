@@ -15,6 +15,7 @@
 #include "engine/backend/web/local_boxes.hpp"
 #include "engine/backend/web/mailer.hpp"
 #include "engine/backend/web/mirror.hpp"
+#include "engine/backend/web/page_files.hpp"
 #include "engine/backend/web/painter.hpp"
 #include "engine/backend/web/url_opener.hpp"
 
@@ -71,6 +72,7 @@ int main(int argc, char** argv) {
     std::unique_ptr<char, decltype(&std::free)> why(zorelle_asset_problem(p.c_str()), &std::free);
     return why ? std::string(why.get()) : std::string();
   };
+  s.assetProbe.read = engine::web::readPageFile;
   s.advertIds = zorelle_is_android() ? engine::AdvertIds::Android : engine::AdvertIds::Store;
   s.canQuit = false;  // a page cannot close itself: Esc (outside the dialog) is no key here
   const int status = guardStart([&] {

@@ -19,6 +19,10 @@ std::string AssetProbe::problemOf(const std::filesystem::path& file) const {
   return problem ? problem(file) : assetProblem(file);
 }
 
+SmallFile AssetProbe::readSmall(const std::filesystem::path& file, std::uintmax_t maxBytes) const {
+  return read ? read(file, maxBytes) : readSmallFile(file, maxBytes);
+}
+
 std::filesystem::path AssetPaths::resolve(const std::string& name) const {
   if (auto it = settled_.find(name); it != settled_.end()) return it->second.value_or(dir_ / name);
   if (hiRes_) {

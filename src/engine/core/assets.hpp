@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/small_file.hpp"
+
 namespace engine {
 
 /// How a backend sees its asset files. By default they are files on disk, judged from their
@@ -14,9 +16,12 @@ struct AssetProbe {
   std::function<bool(const std::filesystem::path&)> exists;
   /// Why a file cannot serve as its asset, or empty if it can.
   std::function<std::string(const std::filesystem::path&)> problem;
+  /// The bytes of a small file the game reads itself (the question bank), as readSmallFile.
+  std::function<SmallFile(const std::filesystem::path&, std::uintmax_t maxBytes)> read;
 
   bool has(const std::filesystem::path& file) const;
   std::string problemOf(const std::filesystem::path& file) const;
+  SmallFile readSmall(const std::filesystem::path& file, std::uintmax_t maxBytes) const;
 };
 
 /// Finds asset files by name. With hiRes on, "name@2x.ext" is taken where it exists; the base

@@ -98,6 +98,28 @@ export default [
     },
   },
   {
+    name: 'a broken question bank from the site stops the game with one line naming it, and the page says so',
+    async run(t) {
+      const context = await t.phone();
+      const page = await context.newPage();
+      const g = new Game(page, t, t.url);
+      t.games.push(g);
+      // Two entries where fifty belong: read from what the page handed over, checked, refused.
+      await page.route('**/questions.json', (route) => route.fulfill({
+        contentType: 'application/json',
+        body: JSON.stringify([{number: 1}, {number: 2}]),
+      }));
+      await page.goto(t.url + QUERY);
+      await page.waitForFunction(() => document.documentElement.dataset.failed === 'true',
+                                 null, {timeout: 20000});
+      const shown = await pageMessage(page);
+      assert.equal(shown.text, 'The game could not start.');
+      const lines = expectErrors(t, /broken question bank/);
+      assert.deepEqual(lines, ['console error: zorelle: broken question bank: ' +
+                               '/assets/questions.json: holds 2 entries, not 50']);
+    },
+  },
+  {
     name: 'a browser without WebGL ends in the page\'s message instead of the spinner',
     async run(t) {
       const browser = await chromium.launch({executablePath: CHROMIUM, args: ['--disable-3d-apis']});

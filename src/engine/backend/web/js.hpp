@@ -20,6 +20,8 @@ int zorelle_is_android();
 int zorelle_asset_exists(const char* path);
 /// Why an asset the page serves cannot be used (malloc'd), or null if it can.
 char* zorelle_asset_problem(const char* path);
+/// The bytes of a file the page handed over before start-up (malloc'd, *size of them), or null.
+unsigned char* zorelle_page_file(const char* path, int* size);
 
 // The event loop's wake-ups.
 void zorelle_request_frame();
