@@ -78,6 +78,10 @@ TEST_F(AccessTreeTest, LiveObjectsWithRolesInDrawingOrderWithPixelRectsAndGroups
   auto dialog = stage.overlays().add<Group>();
   dialog->name = "reward";
   dialog->semantics = as(Role::Dialog, "Out of lifelines");
+  auto panel = dialog->add<RoundedRect>(400, 300, 20, Color{});
+  panel->x = 350;
+  panel->y = 600;
+  dialog->add<RoundedRect>(2000, 2000, 0, Color{})->visible = false;
   button(*dialog, "play", "Play", 300, 600);
 
   const auto t = collectAccessTree(stage, vp);
@@ -102,7 +106,11 @@ TEST_F(AccessTreeTest, LiveObjectsWithRolesInDrawingOrderWithPixelRectsAndGroups
   EXPECT_EQ(t[4].role, Role::Dialog);
   EXPECT_EQ(t[5].name, "Play");
   EXPECT_EQ(t[5].parent, 4);
-  EXPECT_EQ(t[4].rect.top, 300);  // the dialog covers its button
+  // The dialog covers its panel, and so its button (pixels 150..200 x 300..325).
+  EXPECT_EQ(t[4].rect.left, 75);
+  EXPECT_EQ(t[4].rect.top, 225);
+  EXPECT_EQ(t[4].rect.right, 275);
+  EXPECT_EQ(t[4].rect.bottom, 375);
 }
 
 TEST_F(AccessTreeTest, HandedToThePresenterOnlyWhenItChanges) {

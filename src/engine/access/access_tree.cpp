@@ -45,8 +45,9 @@ class Collector {
     a.cx = n.worldX();
     a.cy = n.worldY();
     if (n.kind() == NodeKind::Group) {
-      // A dialog's group has no size of its own: it covers what it holds, filled in below.
+      // A dialog covers what it draws (its panel), so that its box is the one on screen.
       a.w = a.h = 0;
+      coverDrawn(static_cast<const Group&>(n), a);
     } else {
       const auto e = stage_.extent(n);
       a.w = e.w;
@@ -81,24 +82,41 @@ class Collector {
   /// Makes every enclosing group or dialog cover a member's rectangle.
   void grow(int parent, const AccessNode& member) {
     for (int i = parent; i >= 0; i = tree[i].parent) {
-      auto& g = tree[i];
-      if (g.w == 0 && g.h == 0) {
-        g.cx = member.cx;
-        g.cy = member.cy;
-        g.w = member.w;
-        g.h = member.h;
-      } else {
-        const double l = std::min(g.cx - g.w / 2, member.cx - member.w / 2);
-        const double t = std::min(g.cy - g.h / 2, member.cy - member.h / 2);
-        const double r = std::max(g.cx + g.w / 2, member.cx + member.w / 2);
-        const double b = std::max(g.cy + g.h / 2, member.cy + member.h / 2);
-        g.cx = (l + r) / 2;
-        g.cy = (t + b) / 2;
-        g.w = r - l;
-        g.h = b - t;
-      }
-      g.rect = vp_.pixelRect(g.cx, g.cy, g.w, g.h);
+      include(tree[i], member.cx, member.cy, member.w, member.h);
+      tree[i].rect = vp_.pixelRect(tree[i].cx, tree[i].cy, tree[i].w, tree[i].h);
     }
+  }
+
+  /// Makes g cover every visible object drawn within group.
+  void coverDrawn(const Group& group, AccessNode& g) {
+    for (const auto& c : group.children()) {
+      if (!c->visible || c->alpha <= 0) continue;
+      if (c->kind() == NodeKind::Group) {
+        coverDrawn(static_cast<const Group&>(*c), g);
+        continue;
+      }
+      const auto e = stage_.extent(*c);
+      if (e.w > 0 && e.h > 0) include(g, c->worldX(), c->worldY(), e.w, e.h);
+    }
+  }
+
+  /// Widens g's box (centre and size, content units) to take in another one.
+  static void include(AccessNode& g, double cx, double cy, double w, double h) {
+    if (g.w == 0 && g.h == 0) {
+      g.cx = cx;
+      g.cy = cy;
+      g.w = w;
+      g.h = h;
+      return;
+    }
+    const double l = std::min(g.cx - g.w / 2, cx - w / 2);
+    const double t = std::min(g.cy - g.h / 2, cy - h / 2);
+    const double r = std::max(g.cx + g.w / 2, cx + w / 2);
+    const double b = std::max(g.cy + g.h / 2, cy + h / 2);
+    g.cx = (l + r) / 2;
+    g.cy = (t + b) / 2;
+    g.w = r - l;
+    g.h = b - t;
   }
 
   Stage& stage_;

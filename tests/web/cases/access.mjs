@@ -86,6 +86,24 @@ class Player {
     assert.equal(f.key.split('/')[0], screen, `focus after the change to ${screen}`);
   }
 
+  /// A group or a dialog is on screen where its buttons are: a group's box is the union of
+  /// theirs (within a CSS px), a dialog's (its panel's) holds them with room around them.
+  async expectCovers(locator, what, exactly) {
+    const {outer, inner} = await locator.evaluate((el) => {
+      const box = (e) => {
+        const r = e.getBoundingClientRect();
+        return [r.left, r.top, r.right, r.bottom];
+      };
+      return {outer: box(el), inner: [...el.querySelectorAll('button')].map(box)};
+    });
+    assert.ok(inner.length >= 2, `${what}: buttons inside`);
+    const union = inner.reduce((u, b) => [Math.min(u[0], b[0]), Math.min(u[1], b[1]),
+                                          Math.max(u[2], b[2]), Math.max(u[3], b[3])]);
+    const gaps = [union[0] - outer[0], union[1] - outer[1], outer[2] - union[2], outer[3] - union[3]];
+    const fits = exactly ? gaps.every((g) => Math.abs(g) <= 1) : gaps.every((g) => g > 1);
+    assert.ok(fits, `${what}: box ${outer} around buttons ${union}`);
+  }
+
   /// Tab and Shift+Tab go round the open dialog and never leave it.
   async expectTabStaysIn(what) {
     for (const key of ['Tab', 'Tab', 'Tab', 'Shift+Tab', 'Shift+Tab', 'Shift+Tab']) {
@@ -113,6 +131,7 @@ async function playRound(p, ending) {
   await p.expectFocusOn('start');
   await p.press('START', p.button('Start'), 'trace: scene ques1 fade 200');
   await p.expectFocusOn('ques1');
+  await p.expectCovers(p.answer(1, 1).locator('..'), 'the answers\' group', true);
   const wrong = [1, 2, 3, 4].find((k) => k !== question[1].rightAnswer &&
                                          k !== question[1].removedAnswer);
   await p.press(`ANSWER${wrong}`, p.answer(1, wrong), 'trace: sound click');
@@ -128,8 +147,9 @@ async function playRound(p, ending) {
   }
   // No skips left: the dialog, Cancel, the dialog again, Play.
   await p.press('SKIP', p.button(/^Skip, none left/), 'buy now');
-  await p.page.getByRole('dialog', {name: /^You are down to Zero! +Start Again\?/}).waitFor({state: 'attached'});
+  await p.page.getByRole('dialog', {name: /^You are down to Zero! +Start Again\?/}).waitFor();
   assert.ok((await p.focus()).dialog, 'focus inside the opened dialog');
+  await p.expectCovers(p.page.getByRole('dialog'), 'the out-of-lifelines dialog', false);
   await p.expectTabStaysIn('out of lifelines');
   await p.press('CANCEL', p.page.getByRole('dialog').getByRole('button', {name: 'Cancel'}),
                 'trace: sound click');
@@ -148,7 +168,8 @@ async function playRound(p, ending) {
     if (q < 50) await p.next(q + 1);
   }
   await p.press('NEXT', p.button('Next'), /^trace: say "Thank you for playing\. /);
-  await p.page.getByRole('dialog', {name: FINAL}).waitFor({state: 'attached'});
+  await p.page.getByRole('dialog', {name: FINAL}).waitFor();
+  await p.expectCovers(p.page.getByRole('dialog'), 'the final dialog', false);
   await p.expectTabStaysIn('final');
   // Yes and No play no click.
   const name = ending === 'YES' ? 'Yes' : 'No';

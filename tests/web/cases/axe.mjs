@@ -65,7 +65,7 @@ async function walk(t, [width, height]) {
     await next(q + 1);
   }
   await press(button(/^Skip, none left/), 'buy now');
-  await page.getByRole('dialog').waitFor({state: 'attached'});
+  await page.getByRole('dialog').waitFor();
   await g.faded();
   await expectClean(page, `the out-of-lifelines dialog at ${at}`);
   await press(page.getByRole('dialog').getByRole('button', {name: 'Play'}), 'trace: scene start none');
@@ -75,7 +75,7 @@ async function walk(t, [width, height]) {
     if (q < 50) await next(q + 1);
   }
   await press(button('Next'), /^trace: say "Thank you for playing\. /);
-  await page.getByRole('dialog').waitFor({state: 'attached'});
+  await page.getByRole('dialog').waitFor();
   await g.faded();
   await expectClean(page, `the final dialog at ${at}`);
   await t.close(context);

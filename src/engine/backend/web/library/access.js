@@ -84,8 +84,9 @@ mergeInto(LibraryManager.library, {
     },
 
     // Names go into a hidden span, so that the element's box is the drawn one and nothing of
-    // it is seen; a group's and a dialog's name is their label.
-    fill: function(el, n, scale) {
+    // it is seen; a group's and a dialog's name is their label. Every element has its drawn
+    // box, placed within the box of the element that holds it (origin, in CSS px).
+    fill: function(el, n, scale, origin) {
       if (n.role === 'group' || n.role === 'dialog') {
         if (el.getAttribute('aria-label') !== n.name) el.setAttribute('aria-label', n.name);
       } else {
@@ -96,13 +97,12 @@ mergeInto(LibraryManager.library, {
           el.appendChild(span);
         }
         if (span.textContent !== n.name) span.textContent = n.name;
-        var box = [n.left * scale.x, n.top * scale.y, (n.right - n.left) * scale.x,
-                   (n.bottom - n.top) * scale.y];
-        el.style.left = box[0] + 'px';
-        el.style.top = box[1] + 'px';
-        el.style.width = box[2] + 'px';
-        el.style.height = box[3] + 'px';
       }
+      var box = ZM.box(n, scale);
+      el.style.left = (box.left - origin.left) + 'px';
+      el.style.top = (box.top - origin.top) + 'px';
+      el.style.width = box.width + 'px';
+      el.style.height = box.height + 'px';
       if (n.description) {
         el.setAttribute('aria-description', n.description);
       } else {
@@ -115,6 +115,12 @@ mergeInto(LibraryManager.library, {
           el.setAttribute('aria-disabled', 'true');
         }
       }
+    },
+
+    // A node's pixel rectangle in the page's CSS px.
+    box: function(n, scale) {
+      return {left: n.left * scale.x, top: n.top * scale.y, width: (n.right - n.left) * scale.x,
+              height: (n.bottom - n.top) * scale.y};
     },
 
     show: function(tree) {
@@ -133,7 +139,8 @@ mergeInto(LibraryManager.library, {
           el = ZM.make(n);
           ZM.elements.set(n.key, el);
         }
-        ZM.fill(el, n, scale);
+        var origin = n.parent >= 0 ? ZM.box(tree[n.parent], scale) : {left: 0, top: 0};
+        ZM.fill(el, n, scale, origin);
         // Moved only when out of place: moving an element takes its focus away.
         var parent = n.parent >= 0 ? made[n.parent] : root;
         var before = last.has(parent) ? last.get(parent).nextSibling : parent.firstChild;
