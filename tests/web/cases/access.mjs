@@ -9,6 +9,7 @@ import {runDesktop} from '../lib/desktop.mjs';
 import {sleep} from '../lib/game.mjs';
 import {contentArea, points} from '../lib/layout.mjs';
 import {REPO} from '../lib/paths.mjs';
+import {startSpeechServer} from '../lib/speech.mjs';
 
 const entries = JSON.parse(readFileSync(`${REPO}/assets/questions.json`, 'utf8'));
 const question = Object.fromEntries(entries.map((e) => [e.number, e]));
@@ -195,7 +196,9 @@ function expectedMessages() {
   return want;
 }
 
-/// The same presses as taps on the desktop, at the same moments.
+/// The same presses as taps on the desktop, at the same moments, with speech on against a
+/// stand-in speech server. Returns the trace (less the line that remembers speech is on) and
+/// what the server heard.
 async function desktopRound(presses) {
   const area = contentArea(...SIZE);
   const at = points(area.width, area.height);
@@ -205,9 +208,17 @@ async function desktopRound(presses) {
     script.push(`tap ${at[presses[i].point].join(' ')}`);
   }
   script.push('wait 1000');
-  const run = await runDesktop(
-      {args: ['--trace', '--size', SIZE.join('x'), '--seed', '7'], script: script.join('\n') + '\n'});
-  return run.lines;
+  const speech = await startSpeechServer();
+  try {
+    const run = await runDesktop({
+      args: ['--trace', '--size', SIZE.join('x'), '--seed', '7', '--speak'],
+      script: script.join('\n') + '\n',
+      env: {SPEECHD_ADDRESS: speech.address},
+    });
+    return {lines: run.lines.filter((l) => l !== 'trace: store speech on 1'), heard: speech.heard};
+  } finally {
+    await speech.close();
+  }
 }
 
 async function roundEndingWith(t, ending) {
@@ -247,8 +258,16 @@ async function roundEndingWith(t, ending) {
   });
 
   // The round, line for line, is the tapped round's.
-  assert.deepEqual(lines.map((l) => l.text), await desktopRound(p.presses),
+  const desktop = await desktopRound(p.presses);
+  assert.deepEqual(lines.map((l) => l.text), desktop.lines,
                    'the round against the desktop\'s tapped round');
+
+  // The desktop spoke the same messages, each cutting off what it was saying. Taps move no
+  // focus, so what it says without cutting in is the name of each new screen's first button.
+  const spokenThere = desktop.heard.filter((h) => h.interrupting).map((h) => h.text);
+  assert.deepEqual(spokenThere, said.map((s) => s.text), 'the desktop\'s speech against the status region');
+  const named = desktop.heard.filter((h) => !h.interrupting).map((h) => h.text);
+  assert.ok(named.includes('Start') && named.includes('Next'), `focused buttons named: ${named}`);
 }
 
 export default [

@@ -9,8 +9,8 @@ import {DESKTOP} from './paths.mjs';
 
 /// Runs build/zorelle --headless with a script in a fresh data folder holding `files` (name ->
 /// text). Returns its standard output's lines, the data folder's files afterwards, and the
-/// bytes of every PNG the script shot (by the name given to `shot`).
-export async function runDesktop({args = [], script = '', files = {}, shots = []} = {}) {
+/// bytes of every PNG the script shot (by the name given to `shot`). env: more variables for it.
+export async function runDesktop({args = [], script = '', files = {}, shots = [], env = {}} = {}) {
   if (!existsSync(DESKTOP)) throw new Error(`no desktop build at ${DESKTOP}`);
   const dir = await mkdtemp(path.join(os.tmpdir(), 'zorelle-desktop-'));
   try {
@@ -22,7 +22,7 @@ export async function runDesktop({args = [], script = '', files = {}, shots = []
       execFile(
           DESKTOP,
           ['--headless', '--data-dir', data, '--script', path.join(dir, 'script'), ...args],
-          {env: {...process.env, SDL_VIDEODRIVER: 'dummy', SDL_AUDIODRIVER: 'dummy'}},
+          {env: {...process.env, SDL_VIDEODRIVER: 'dummy', SDL_AUDIODRIVER: 'dummy', ...env}},
           (error, out, err) =>
               error ? reject(new Error(`${DESKTOP}: ${error.message} ${err}`)) : resolve(out));
     });
