@@ -39,7 +39,8 @@ export function recordFrames(page) {
   return page.evaluate(() => {
     window.__frames = [];
     window.__releases = [];
-    document.getElementById('screen').addEventListener('pointerup', () => {
+    // On the whole game surface: a touch lands on the elements over the canvas too.
+    document.getElementById('stage').addEventListener('pointerup', () => {
       window.__releases.push(performance.now());
     }, true);
     const paint = ZWPaint.paint, n = ZWPaint.layout.count;
