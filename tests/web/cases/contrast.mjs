@@ -112,6 +112,7 @@ async function measureSize(t, viewport) {
   const size = `${viewport.width}x${viewport.height}`;
   const steps = walk();
   const moments = desktopMoments(steps, w, h, points(area.width, area.height));
+  moments.catch(() => {});  // awaited at the first moment, which then fails the test
   const dir = path.join(OUTPUT, 'contrast');
   await mkdir(dir, {recursive: true});
 
