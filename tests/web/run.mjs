@@ -109,12 +109,14 @@ async function runOne(test) {
   await t.closeAll();
 }
 
-// A test that compares times across pages runs by itself, after the others: beside them its
-// pages are starved of frames, and the game's clock moves with the frames.
-const queue = chosen.filter((t) => !t.alone);
+// A long walk that times nothing (`heavy`) loads the machine enough to starve a timed test's
+// pages of frames, and the game's clock moves with the frames: the walks run together after
+// the others, and a test that compares times across pages (`alone`) runs by itself at the end.
+const queue = chosen.filter((t) => !t.alone && !t.heavy);
 await Promise.all(Array.from({length: Math.min(jobs, queue.length)}, async () => {
   while (queue.length) await runOne(queue.shift());
 }));
+await Promise.all(chosen.filter((t) => t.heavy && !t.alone).map(runOne));
 for (const test of chosen.filter((t) => t.alone)) await runOne(test);
 await browser.close();
 await server.close();

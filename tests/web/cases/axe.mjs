@@ -1,6 +1,6 @@
 // The page checked by axe against the WCAG 2.2 A/AA and best-practice rules on every kind of
 // screen of a round, at the phone size we design for and at the smallest one we support. One
-// page per size, one size after the other, walks the screens in order, pressing the mirror's
+// page per size, both at once, walks the screens in order, pressing the mirror's
 // buttons as a screen reader's user would. A page whose mirror lost a button's name shows that
 // the check sees what it is meant to.
 import AxeBuilder from '@axe-core/playwright';
@@ -87,9 +87,9 @@ export default [
     timeout: 600000,
     // Two rounds of fifty with axe between the screens: beside the tests that time the page's
     // frames, they would starve those of frames.
-    alone: true,
+    heavy: true,
     async run(t) {
-      for (const size of SIZES) await walk(t, size);
+      await Promise.all(SIZES.map((size) => walk(t, size)));
     },
   },
   {

@@ -191,13 +191,12 @@ export default [
   {
     name: 'more contrast: every text on all fifty questions stands out, at two phone sizes',
     timeout: 900000,
-    alone: true,
+    heavy: true,
     async run(t) {
       const report = [];
       const failures = [];
-      // One size after the other: the walk is long, and a page beside it would slow both.
-      for (const viewport of SIZES) {
-        const {size, figures} = await measureSize(t, viewport);
+      // The two sizes walk at once: most of a walk is waiting for NEXT.
+      for (const {size, figures} of await Promise.all(SIZES.map((v) => measureSize(t, v)))) {
         for (const f of lowest(figures)) {
           report.push(
               `${size} ${f.kind} (${f.css.toFixed(1)} CSS px): ${f.ratio.toFixed(2)}` +
