@@ -166,10 +166,15 @@ void Host::wake(bool listDiffers) {
   const auto next =
       pacer_.next(listDiffers, rt_.scheduler.animating(), rt_.scheduler.nextDue(), clock());
   switch (next.what) {
-    case FramePacer::Wake::For::Frame:
+    case FramePacer::Wake::For::Frame: {
       zorelle_request_frame();
-      zorelle_set_timer(-1);
+      // Frames come as the browser can draw them, slowly on a busy phone: what the rules time
+      // (NEXT, the cheer, a fade's end) still happens when it is due, and the frame after it
+      // shows it.
+      const auto due = rt_.scheduler.nextDue();
+      zorelle_set_timer(due ? static_cast<double>(std::max<Millis>(0, *due - clock())) : -1);
       break;
+    }
     case FramePacer::Wake::For::Timer:
       zorelle_set_timer(static_cast<double>(next.in));
       break;
