@@ -6,9 +6,9 @@ import os from 'node:os';
 import path from 'node:path';
 import {fileURLToPath} from 'node:url';
 
-import {checkPainter, titleQuads} from './game.mjs';
-import {launch, phoneContext, waitReady} from './phone.mjs';
-import {startSiteServer} from './server.mjs';
+import {titleScreen} from './game.mjs';
+import {launch} from './phone.mjs';
+import {plainSite, startSiteServer} from './server.mjs';
 import {frame} from './steps/frame.mjs';
 import {idle} from './steps/idle.mjs';
 import {lighthouse} from './steps/lighthouse.mjs';
@@ -43,30 +43,6 @@ function options(argv) {
 }
 
 const say = (text) => console.error(`bench: ${text}`);
-
-// The plain pages' site: the pages and a copy of the site's assets, served the same way.
-function plainSite(site, dir) {
-  fs.rmSync(dir, {recursive: true, force: true});
-  fs.mkdirSync(dir, {recursive: true});
-  for (const f of fs.readdirSync(path.join(here, 'plain'))) {
-    fs.copyFileSync(path.join(here, 'plain', f), path.join(dir, f));
-  }
-  fs.cpSync(path.join(site, 'assets'), path.join(dir, 'assets'), {recursive: true});
-}
-
-// One warm load of the game, for what the title screen draws.
-async function titleScreen(browser, url) {
-  const context = await phoneContext(browser);
-  try {
-    const page = await context.newPage();
-    await page.goto(url);
-    await waitReady(page);
-    await checkPainter(page);
-    return await titleQuads(page);
-  } finally {
-    await context.close();
-  }
-}
 
 // Runs one step, again once if a page crashed (it happens under SwiftShader on a busy machine);
 // a step that fails leaves a note instead of its rows.

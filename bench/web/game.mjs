@@ -2,7 +2,7 @@
 // zorelle.js, a classic script, so its top-level names are the window's) keeps the last frame's
 // commands and their layout (ZWPaint.layout: each field's offset, the kinds, the run's length);
 // these helpers read them, replay them and turn them into the plain pages' quads.
-import {board, sleep} from './phone.mjs';
+import {board, phoneContext, sleep, waitReady} from './phone.mjs';
 
 /// Throws unless the page's painter is reachable the way these helpers use it.
 export async function checkPainter(page) {
@@ -10,6 +10,21 @@ export async function checkPainter(page) {
       () => typeof ZWPaint === 'object' && typeof ZWPaint.paint === 'function' &&
           !!ZWPaint.last && !!ZWPaint.gl && !!ZWPaint.layout);
   if (!ok) throw new Error('the page\'s painter (ZWPaint.paint, ZWPaint.last) is not reachable');
+}
+
+/// One warm load of the game at URL in a fresh phone context: the title screen's quads
+/// (titleQuads).
+export async function titleScreen(browser, url) {
+  const context = await phoneContext(browser);
+  try {
+    const page = await context.newPage();
+    await page.goto(url);
+    await waitReady(page);
+    await checkPainter(page);
+    return await titleQuads(page);
+  } finally {
+    await context.close();
+  }
 }
 
 /// The title screen's images as the plain start-up page draws them: served address, pixel

@@ -1,9 +1,23 @@
 // The servers the figures load pages from: the site's own server (tools/web/serve.mjs), and a
 // byte-counting relay in front of it, so the bytes a page and its service worker pull are counted
 // exactly as they leave for the browser.
+import fs from 'node:fs';
 import net from 'node:net';
 import path from 'node:path';
-import {pathToFileURL} from 'node:url';
+import {fileURLToPath, pathToFileURL} from 'node:url';
+
+const here = path.dirname(fileURLToPath(import.meta.url));
+
+/// Makes DIR the plain pages' site: the pages of plain/ and a copy of SITE's assets, to be served
+/// the same way as the game's.
+export function plainSite(site, dir) {
+  fs.rmSync(dir, {recursive: true, force: true});
+  fs.mkdirSync(dir, {recursive: true});
+  for (const f of fs.readdirSync(path.join(here, 'plain'))) {
+    fs.copyFileSync(path.join(here, 'plain', f), path.join(dir, f));
+  }
+  fs.cpSync(path.join(site, 'assets'), path.join(dir, 'assets'), {recursive: true});
+}
 
 /// Starts tools/web/serve.mjs of the checkout at REPO_ROOT on ROOT, on a free port. Resolves to
 /// {url, close()}.

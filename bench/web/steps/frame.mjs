@@ -37,6 +37,7 @@ export async function frame({browser, repo, gameServer, plainServer, batches, pe
     const gm = median(gameTimes), pm = median(plainTimes);
     const g95 = percentile(gameTimes, 95), p95 = percentile(plainTimes, 95);
     return {
+      figures: {median: gm, p95: g95},
       rows: [
         row('5. celebration frame at 1000 ms, median', gm, pm, ms, '<= 1.10 x plain',
             gm <= 1.1 * pm),
