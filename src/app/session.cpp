@@ -49,9 +49,11 @@ Session::Session(const SessionOptions& o, engine::FontFiles& fonts)
   for (const auto& line : runtime->assets.check(names)) runtime->console.warn(line);
   // High contrast, once asked for, stays until asked off, like the sound switch.
   RememberedFlag contrast("contrast", "high", "the contrast setting");
-  if (contrast.load(runtime->boxes, o.highContrast)) runtime->platform.prefs.moreContrast = true;
+  const bool contrastKept = contrast.load(runtime->boxes, o.highContrast);
+  if (contrastKept) runtime->platform.prefs.moreContrast = true;
   game =
       std::make_unique<Game>(*runtime, display.width, display.height, std::move(bank), o.settings);
+  game->contrastKept = contrastKept;
   furnish(*game);
   game->speech.ask(o.speak);
 }

@@ -19,6 +19,11 @@ Runtime::Runtime(const RuntimeOptions& o, Platform p)
   console.setTracing(o.trace);
 }
 
+void Runtime::changePrefs(AccessPrefs prefs) {
+  platform.prefs = prefs;
+  if (prefsChanged) prefsChanged();
+}
+
 void Runtime::requestQuit() {
   if (quit_) return;
   quit_ = true;

@@ -75,6 +75,12 @@ class Runtime {
   /// The access tree and the keyboard focus.
   Access access;
 
+  /// The player's display preferences changed while the run goes on (a browser follows the
+  /// system's): they become the platform's, and the game hears of it through prefsChanged.
+  void changePrefs(AccessPrefs prefs);
+  /// Set by the game: takes up the preferences changed during the run.
+  std::function<void()> prefsChanged;
+
   /// Asks the backend to end the run once the current event has been handled.
   void requestQuit();
   bool quitRequested() const { return quit_; }

@@ -15,13 +15,14 @@ Game::Game(engine::Runtime& rt, int w, int h, QuestionBank bank, Settings settin
       stock(rt.boxes, rt.console, director.state),
       sound(rt.boxes, rt.audio),
       speech(rt.boxes, rt.access, rt.console),
-      palette(Palette::forContrast(rt.platform.prefs.moreContrast)),
+      palette_(&Palette::forContrast(rt.platform.prefs.moreContrast)),
       wantedW_(w),
       wantedH_(h) {
   rt.keys.lookup = [this](std::string_view key) { return keyAction(*this, key); };
   rt.touch.blocked = [this] { return director.changing(); };
   rt.touch.settle = [this] { director.settle(); };
   rt.scheduler.settle = [this] { director.settle(); };
+  rt.prefsChanged = [this] { takePrefs(); };
   director.beforeBuild = [this] { takeShape(); };
   // The old screen, laid out for the old shape, is drawn to the end on the old area.
   director.onShown = [this] { this->rt.stage.resize(this->w, this->h); };
@@ -36,8 +37,22 @@ void Game::reshape(int newW, int newH) {
   director.settle();
 }
 
+void Game::takePrefs() {
+  if (contrastKept) rt.platform.prefs.moreContrast = true;
+  rebuildIfQuiet();
+  director.settle();
+}
+
+const Palette& Game::wantedPalette() const {
+  return Palette::forContrast(rt.platform.prefs.moreContrast);
+}
+
+bool Game::builtAsWanted() const {
+  return wantedW_ == w && wantedH_ == h && &wantedPalette() == palette_;
+}
+
 void Game::rebuildIfQuiet() {
-  if (wantedW_ == w && wantedH_ == h) return;
+  if (builtAsWanted()) return;
   bool dialogOpen = false;
   for (const auto& o : rt.stage.overlays().children()) dialogOpen = dialogOpen || o->visible;
   if (director.changing() || dialogOpen || director.currentKeepsLayout()) return;
@@ -45,10 +60,11 @@ void Game::rebuildIfQuiet() {
 }
 
 void Game::takeShape() {
-  if (wantedW_ == w && wantedH_ == h) return;
+  if (builtAsWanted()) return;
   w = wantedW_;
   h = wantedH_;
-  // Every screen built so far is laid out for the old shape.
+  palette_ = &wantedPalette();
+  // Every screen built so far is laid out for the old shape or coloured the old way.
   for (const auto& name : director.names()) director.discard(name);
 }
 

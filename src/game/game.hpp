@@ -43,14 +43,24 @@ class Game {
   SoundSwitch sound;
   SpeechSwitch speech;
   /// The colours of every screen and dialog: standard, or high contrast if the player asked.
-  const Palette& palette;
+  const Palette& palette() const { return *palette_; }
+  /// High contrast kept in the box `contrast`: it holds whatever the system asks for later.
+  bool contrastKept = false;
   engine::SoundId click, cheers;
 
  private:
-  /// Builds the current screen afresh for the wanted shape if nothing is lost by that.
+  /// Builds the current screen afresh for the wanted shape and colours if nothing is lost by
+  /// that.
   void rebuildIfQuiet();
+  /// Display preferences that changed during the run: motion follows at once (each screen
+  /// reads it as it starts), colours with the next screen built.
+  void takePrefs();
+  /// Before a screen is built: the wanted shape and colours become the built screens'.
   void takeShape();
+  const Palette& wantedPalette() const;
+  bool builtAsWanted() const;
 
+  const Palette* palette_;
   int wantedW_, wantedH_;  // the content area the screen's shape asks for
 };
 

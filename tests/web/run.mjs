@@ -17,7 +17,7 @@ import {CHROMIUM, SITE} from './lib/paths.mjs';
 
 const SUITES = [
   'play', 'round', 'lifelines', 'storage', 'offline', 'touch', 'keys', 'screens', 'shape', 'startup',
-  'resilience', 'sound', 'access', 'motion', 'axe', 'contrast'
+  'resilience', 'sound', 'access', 'motion', 'axe', 'contrast', 'prefs'
 ];
 
 const tests = [];

@@ -61,8 +61,7 @@ int main(int argc, char** argv) {
   s.boxes = &run->boxes;
   s.mailer = &run->mailer;
   s.access = &run->mirror;
-  const int prefs = zorelle_display_prefs();
-  s.prefs = {.moreContrast = (prefs & 1) != 0, .reducedMotion = (prefs & 2) != 0};
+  s.prefs = engine::web::Host::systemPrefs();
   // The page serves the assets and the browser decodes them: what is there is what its list
   // of files says, and what is wrong with one is what the browser found loading it.
   s.assetProbe.exists = [](const std::filesystem::path& p) {

@@ -10,19 +10,19 @@ void Reward::open(const AnswerButtons& answers) {
   if (dialog_) return;
   const double w = game_.w, h = game_.h;
   // Play and Cancel click on the touch-down and act on the release.
-  dialog_ =
-      addTwoButtonDialog(game_, {.group = "reward",
-                                 .panelY = h / 2 + 40,
-                                 .panelW = w / 2 + 150,
-                                 .panelH = h - 120,
-                                 .panelColor = game_.palette.dialogPanel,
-                                 .message = kMessage,
-                                 .messageWidth = 550,
-                                 .messageColor = game_.palette.dialogMessage,
-                                 .first = {"play", "Play", h / 2 - 25, game_.palette.dialogYes,
-                                           [this](engine::Phase p) { onPlay(p); }},
-                                 .second = {"cancel", "Cancel", h / 2 + 245, game_.palette.dialogNo,
-                                            [this](engine::Phase p) { onCancel(p); }}});
+  dialog_ = addTwoButtonDialog(
+      game_, {.group = "reward",
+              .panelY = h / 2 + 40,
+              .panelW = w / 2 + 150,
+              .panelH = h - 120,
+              .panelColor = game_.palette().dialogPanel,
+              .message = kMessage,
+              .messageWidth = 550,
+              .messageColor = game_.palette().dialogMessage,
+              .first = {"play", "Play", h / 2 - 25, game_.palette().dialogYes,
+                        [this](engine::Phase p) { onPlay(p); }},
+              .second = {"cancel", "Cancel", h / 2 + 245, game_.palette().dialogNo,
+                         [this](engine::Phase p) { onCancel(p); }}});
   answers_ = answers;
   for (auto& a : answers_) {
     if (auto* b = a.get()) b->enabled = false;

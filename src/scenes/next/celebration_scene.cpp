@@ -22,7 +22,7 @@ void CelebrationScene::enter(engine::Group& view) {
   const double w = game_.w, h = game_.h, cx = w / 2, cy = h / 2;
   addImage(view, "bg1", "env1.jpg", cx, cy, w, h);
   addImage(view, "d1", "quillo5.jpg", cx, cy, w, h, 0.4);
-  const auto& colours = game_.palette;
+  const auto& colours = game_.palette();
   addRoundedRect(view, "panel", cx, cy, w - 100, h - 40, 25, colours.celebrationPanel,
                  colours.celebrationPanelAlpha);
   game_.rt.scheduler.after(

@@ -11,18 +11,19 @@ void FinalDialog::open() {
   if (dialog_) return;
   const double w = game_.w, h = game_.h;
   // Both buttons act at once on the touch-down and play no click.
-  dialog_ = addTwoButtonDialog(game_, {.group = "reward_group",
-                                       .panelY = h / 2,
-                                       .panelW = w / 1.1,
-                                       .panelH = h - 40,
-                                       .panelColor = game_.palette.dialogPanel,
-                                       .message = kMessage,
-                                       .messageWidth = 650,
-                                       .messageColor = game_.palette.dialogMessage,
-                                       .first = {"yes", "Yes", h / 2 + 25, game_.palette.dialogYes,
-                                                 onPhases([this] { onYes(); }, {})},
-                                       .second = {"no", "No", h / 2 + 300, game_.palette.dialogNo,
-                                                  onPhases([this] { onNo(); }, {})}});
+  dialog_ =
+      addTwoButtonDialog(game_, {.group = "reward_group",
+                                 .panelY = h / 2,
+                                 .panelW = w / 1.1,
+                                 .panelH = h - 40,
+                                 .panelColor = game_.palette().dialogPanel,
+                                 .message = kMessage,
+                                 .messageWidth = 650,
+                                 .messageColor = game_.palette().dialogMessage,
+                                 .first = {"yes", "Yes", h / 2 + 25, game_.palette().dialogYes,
+                                           onPhases([this] { onYes(); }, {})},
+                                 .second = {"no", "No", h / 2 + 300, game_.palette().dialogNo,
+                                            onPhases([this] { onNo(); }, {})}});
 }
 
 void FinalDialog::onYes() {

@@ -33,7 +33,7 @@ void Lifelines::build(engine::Group& view) {
                   kButtonSize, kButtonSize, [this, &row](engine::Phase p) { press(row, p); });
     describe(*s.button.get(), engine::Role::Button, spokenName(row, s.countOnEntry));
     s.countLabel = addText(view, row.countLabel, std::to_string(s.countOnEntry), cx,
-                           h - kCountFromBottom, kMarkerFelt, 40, game_.palette.lifelineCount);
+                           h - kCountFromBottom, kMarkerFelt, 40, game_.palette().lifelineCount);
   }
 }
 
@@ -86,7 +86,7 @@ void Lifelines::removeWrongAnswer() {
 
 void Lifelines::showHint() {
   auto hint = addText(*view_.group, "hintText", entry_.hintText, game_.w / 2.0,
-                      game_.h / 4.0 + entry_.hintOffset, kMarkerFelt, 40, game_.palette.hintText);
+                      game_.h / 4.0 + entry_.hintOffset, kMarkerFelt, 40, game_.palette().hintText);
   describe(*hint, engine::Role::Text, entry_.hintText);
   game_.rt.announcer.say("Hint: " + entry_.hintText + ".");
 }

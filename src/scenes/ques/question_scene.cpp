@@ -26,19 +26,19 @@ void QuestionScene::create(engine::Group& view) {
   const double w = game_.w, h = game_.h;
   addImage(view, "background", "env1.jpg", w / 2, h / 2, w, h);
   addImage(view, "portrait", QuestionBank::portraitFor(entry_.number), w / 2, h / 2, w, h, 0.4);
-  const auto& colours = game_.palette;
+  const auto& colours = game_.palette();
   // High contrast quiets the picture behind the texts; the standard look has none.
   if (colours.backdropAlpha > 0)
     addRoundedRect(view, "backdrop", w / 2, h / 2, w, h, 0, colours.backdrop,
                    colours.backdropAlpha);
   addText(view, "levelLabel", QuestionBank::levelLabelFor(entry_.number), 40, 15, kMarkerFelt, 30,
-          game_.palette.levelLabel);
+          game_.palette().levelLabel);
 }
 
 void QuestionScene::enter(engine::Group& view) {
   const double w = game_.w, h = game_.h;
   auto prompt = addTextBox(view, "prompt", entry_.prompt, w / 2, h / 6, 800, kMarkerFelt,
-                           entry_.promptSize, game_.palette.prompt);
+                           entry_.promptSize, game_.palette().prompt);
   const std::string number =
       std::to_string(entry_.number) + " of " + std::to_string(QuestionBank::kSize);
   describe(*prompt, engine::Role::Heading, "Question " + number + ": " + entry_.prompt);
@@ -49,7 +49,7 @@ void QuestionScene::enter(engine::Group& view) {
                                 [this, k](engine::Phase p) { onAnswer(k + 1, p); });
     describe(*view_.answer[k].get(), engine::Role::Button, answerName(k + 1), entry_.prompt);
     view_.answerText[k] = addText(view, name + "Text", entry_.answerTexts[k], w / 2, top + 50,
-                                  kMarkerFelt, entry_.answerSizes[k], game_.palette.answerText);
+                                  kMarkerFelt, entry_.answerSizes[k], game_.palette().answerText);
   }
   lifelines_.build(view);
   game_.rt.announcer.say("Question " + number + ". " + entry_.prompt);
@@ -67,7 +67,7 @@ void QuestionScene::onAnswer(int k, engine::Phase p) {
   const bool right = k == entry_.rightAnswer;
   if (p == engine::Phase::Began) {
     game_.rt.audio.play(game_.click);
-    const auto& colours = game_.palette;
+    const auto& colours = game_.palette();
     button->tint =
         right ? colours.rightTint : colours.wrongTint;  // stays for the rest of the visit
     if (auto* label = view_.answerText[k - 1].get())
@@ -89,9 +89,9 @@ void QuestionScene::showWrongAnswer() {
   // A repeated wrong answer reuses the overlay already shown, so one lifeline always clears it.
   if (!view_.shade) {
     view_.shade = addRoundedRect(view, "shade", w / 2, h / 2, w - 100, h - 40, 25,
-                                 game_.palette.shade, game_.palette.shadeAlpha);
+                                 game_.palette().shade, game_.palette().shadeAlpha);
     view_.incorrectText = addText(view, "incorrectText", "Incorrect Answer!", w / 2, h - 300,
-                                  kMarkerFelt, 65, game_.palette.incorrectText);
+                                  kMarkerFelt, 65, game_.palette().incorrectText);
     describe(*view_.incorrectText.get(), engine::Role::Text, "Incorrect Answer!");
   }
   view_.answeredWrong = true;

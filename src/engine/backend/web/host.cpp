@@ -153,6 +153,12 @@ void Host::press(const std::string& key) {
   schedule();
 }
 
+void Host::prefs(AccessPrefs p) {
+  rt_.scheduler.advanceTo(clock());
+  rt_.changePrefs(p);
+  schedule();
+}
+
 void Host::invalidate() {
   pacer_.invalidate();
   schedule();
@@ -189,10 +195,19 @@ void Host::wake(bool listDiffers) {
 namespace {
 // The page calls in through these; they reach the run's one host.
 engine::web::Host* gHost = nullptr;
+
+// The page's bits of zorelle_display_prefs and zorelle_on_prefs.
+engine::AccessPrefs prefsOf(int bits) {
+  return {.moreContrast = (bits & 1) != 0, .reducedMotion = (bits & 2) != 0};
+}
 }  // namespace
 
 void engine::web::Host::install(Host* host) {
   gHost = host;
+}
+
+engine::AccessPrefs engine::web::Host::systemPrefs() {
+  return prefsOf(zorelle_display_prefs());
 }
 
 extern "C" {
@@ -222,5 +237,8 @@ EMSCRIPTEN_KEEPALIVE void zorelle_on_press(const char* key) {
 }
 EMSCRIPTEN_KEEPALIVE void zorelle_on_asset_ready() {
   if (gHost) gHost->invalidate();
+}
+EMSCRIPTEN_KEEPALIVE void zorelle_on_prefs(int bits) {
+  if (gHost) gHost->prefs(prefsOf(bits));
 }
 }

@@ -40,6 +40,11 @@ class Host {
   void press(const std::string& key);
   /// Something drawn changed outside the game (an image or a font arrived).
   void invalidate();
+  /// The system's contrast or motion preference changed while the page is open.
+  void prefs(AccessPrefs p);
+  /// The system's contrast and motion preferences as the page reads them now; from this call
+  /// on, the page reports their changes to the installed host.
+  static AccessPrefs systemPrefs();
 
   /// The host the page's events go to (one a page).
   static void install(Host* host);

@@ -46,7 +46,8 @@ char* zorelle_storage_write(const char* key, const char* text);  ///< null, or w
 /// The access tree as JSON (Mirror::describe).
 void zorelle_mirror_show(const char* tree);
 void zorelle_mirror_say(const char* message);
-/// The player's display preferences: 1 for more contrast, 2 for reduced motion, or'ed.
+/// The player's display preferences: 1 for more contrast, 2 for reduced motion, or'ed. From
+/// the first call on, each change is reported through zorelle_on_prefs with the same bits.
 int zorelle_display_prefs();
 
 // Leaving the page for the system's composers.

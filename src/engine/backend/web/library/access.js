@@ -12,6 +12,7 @@ mergeInto(LibraryManager.library, {
     dialog: '',           // the key of the open dialog, if any
     returnTo: null,       // what had the focus before the dialog opened
     listening: false,
+    prefsFollowed: false, // the media queries' changes reach the game
 
     root: function() { return document.getElementById('mirror'); },
 
@@ -227,9 +228,18 @@ mergeInto(LibraryManager.library, {
     ZM.say(UTF8ToString(message));
   },
 
+  zorelle_display_prefs__deps: ['$ZM'],
   zorelle_display_prefs: function() {
-    var more = matchMedia('(prefers-contrast: more)').matches;
-    var still = matchMedia('(prefers-reduced-motion: reduce)').matches;
-    return (more ? 1 : 0) | (still ? 2 : 0);
+    var more = matchMedia('(prefers-contrast: more)');
+    var still = matchMedia('(prefers-reduced-motion: reduce)');
+    var bits = function() { return (more.matches ? 1 : 0) | (still.matches ? 2 : 0); };
+    // The player may change either while the game is open (a system setting, a quick toggle).
+    if (!ZM.prefsFollowed) {
+      ZM.prefsFollowed = true;
+      var changed = function() { Module['_zorelle_on_prefs'](bits()); };
+      more.addEventListener('change', changed);
+      still.addEventListener('change', changed);
+    }
+    return bits();
   },
 });
