@@ -1,71 +1,129 @@
-# The layer check itself: a small tree with one upward include planted in each layer must fail
-# with every one of them named, and the includes that are allowed must pass unnamed.
-#   cmake -DCHECK=path/to/check_layers.cmake -DWORK=scratch/folder -P planted_includes.cmake
+# The layers hold: a small tree of src/'s folders, built with the game's own layer libraries
+# (cmake/layers.cmake), with one upward include planted in each of many files, quoted or
+# angle-bracketed, between layers and inside the engine. Every planted file must fail to compile
+# on its planted include, and every allowed include must compile. The text check
+# (tools/check_layers.cmake) must name what the include paths cannot see.
+#   cmake -DLAYERS=cmake/layers.cmake -DCHECK=tools/check_layers.cmake -DWORK=scratch
+#         -P planted_includes.cmake
 set(tree "${WORK}/src")
-file(REMOVE_RECURSE "${tree}")
-# Each: a file of the tree > the header it includes.
+file(REMOVE_RECURSE "${WORK}")
+# Each: a file of the tree, and what it includes. In a header at most one per layer, since all of a
+# layer's headers are compiled in one file, which stops at its first missing one.
 set(planted
-  "engine/core/clock.hpp>engine/display/node.hpp"
-  "engine/display/node.hpp>quiz/question_bank.hpp"
-  "quiz/bank.hpp>game/game.hpp"
-  "game/game.hpp>scenes/start/title_scene.hpp"
-  "game/director.hpp>dialogs/reward/reward.hpp"
-  "scenes/start/title.hpp>scenes/ques/question_scene.hpp"
-  "scenes/ques/question.hpp>app/session.hpp"
-  "scenes/next/praise.hpp>dialogs/reward/reward.hpp"
-  "dialogs/reward/reward.hpp>scenes/next/final_dialog.hpp"
-  "app/session.hpp>app/desktop/headless_game.hpp"
-  "app/web/main.cpp>app/desktop/script.hpp"
-  "app/web/boot.cpp>engine/backend/sdl/window.hpp"
-  "app/scenes.cpp>engine/backend/web/host.hpp")
+  "engine/core/clock.hpp includes \"engine/display/node.hpp\""
+  "engine/display/node.cpp includes \"engine/access/access.hpp\""
+  "engine/display/stage.cpp includes <game/game.hpp>"
+  "engine/motion/tween.cpp includes \"engine/runtime.hpp\""
+  "engine/input/touch.cpp includes <engine/audio/audio.hpp>"
+  "engine/access/access.hpp includes \"engine/storage/box.hpp\""
+  "engine/debug/dump.cpp includes \"engine/runtime.hpp\""
+  "engine/runtime.cpp includes \"engine/backend/sdl/window.hpp\""
+  "engine/display/node.hpp includes \"quiz/question_bank.hpp\""
+  "quiz/bank.hpp includes \"game/game.hpp\""
+  "game/game.hpp includes \"scenes/start/title_scene.hpp\""
+  "game/director.cpp includes <dialogs/reward/reward.hpp>"
+  "scenes/start/title.hpp includes \"scenes/ques/question_scene.hpp\""
+  "scenes/ques/question.cpp includes \"app/session.hpp\""
+  "scenes/next/praise.hpp includes \"dialogs/reward/reward.hpp\""
+  "dialogs/reward/reward.cpp includes \"scenes/next/final_dialog.hpp\""
+  "app/session.hpp includes \"app/desktop/headless_game.hpp\""
+  "app/scenes.cpp includes <engine/backend/web/host.hpp>"
+  "app/web/boot.cpp includes \"app/desktop/script.hpp\""
+  "app/desktop/paths.cpp includes \"engine/backend/web/host.hpp\""
+  "engine/backend/sdl/window.cpp includes \"engine/backend/web/host.hpp\""
+  "engine/backend/web/host.cpp includes <app/web/boot.hpp>")
 set(allowed
-  "engine/core/time.hpp>engine/core/clock.hpp"
-  "engine/motion/tween.hpp>engine/display/node.hpp"
-  "game/scene.hpp>quiz/bank.hpp"
-  "scenes/start/share.hpp>scenes/start/title.hpp"
-  "scenes/start/share.cpp>game/game.hpp"
-  "dialogs/reward/reward.cpp>game/scene.hpp"
-  "app/scenes.hpp>scenes/ques/question.hpp"
-  "app/desktop/main.cpp>engine/backend/sdl/window.hpp"
-  "app/web/host.cpp>engine/backend/web/host.hpp")
+  "engine/core/time.hpp includes \"engine/core/ticks.hpp\""
+  "engine/motion/tween.hpp includes \"engine/display/shape.hpp\""
+  "engine/access/tree.cpp includes <engine/input/keys.hpp>"
+  "engine/runtime.hpp includes \"engine/debug/dump_format.hpp\""
+  "quiz/stock.cpp includes \"engine/runtime.hpp\""
+  "game/scene.hpp includes \"quiz/state.hpp\""
+  "scenes/start/share.hpp includes \"scenes/start/share_text.hpp\""
+  "scenes/start/share.cpp includes <game/scene.hpp>"
+  "dialogs/reward/panel.cpp includes \"game/scene.hpp\""
+  "app/scenes.hpp includes \"scenes/ques/lifelines.hpp\""
+  "app/desktop/window_parts.cpp includes \"engine/backend/sdl/audio.hpp\""
+  "app/web/page.cpp includes \"engine/backend/web/audio.hpp\""
+  "engine/backend/sdl/audio.cpp includes \"engine/runtime.hpp\"")
+# Every header anyone includes exists, so that only the layers decide what compiles.
 foreach(entry ${planted} ${allowed})
-  string(REPLACE ">" ";" entry "${entry}")
+  string(REPLACE " includes " ";" entry "${entry}")
   list(GET entry 0 file)
   list(GET entry 1 header)
-  file(APPEND "${tree}/${file}" "#include \"${header}\"\n")
+  string(REGEX REPLACE "[\"<>]" "" header "${header}")
+  foreach(name ${file} ${header})
+    if(NOT EXISTS "${tree}/${name}")
+      if(name MATCHES "\\.hpp$")
+        file(WRITE "${tree}/${name}" "#pragma once\n")
+      else()
+        file(WRITE "${tree}/${name}" "")
+      endif()
+    endif()
+  endforeach()
 endforeach()
+foreach(entry ${planted} ${allowed})
+  string(REPLACE " includes " ";" entry "${entry}")
+  list(GET entry 0 file)
+  list(GET entry 1 header)
+  file(APPEND "${tree}/${file}" "#include ${header}\n")
+endforeach()
+# What only the text check sees: a file in no layer, SDL outside its backend, a relative include.
 file(WRITE "${tree}/misc/stray.hpp" "#pragma once\n")
-file(WRITE "${tree}/app/desktop/paths.cpp" "#include <SDL.h>\n")
+file(WRITE "${tree}/app/desktop/sdl_user.cpp" "#include <SDL.h>\n")
+file(WRITE "${tree}/engine/display/relative.cpp" "#include \"../../game/game.hpp\"\n")
 
-execute_process(COMMAND ${CMAKE_COMMAND} -DSRC=${tree} -P ${CHECK}
-                RESULT_VARIABLE rc ERROR_VARIABLE out OUTPUT_VARIABLE out2)
+file(WRITE "${WORK}/CMakeLists.txt" "cmake_minimum_required(VERSION 3.20)
+project(planted CXX)
+include(${LAYERS})
+zorelle_shared_layers(${tree})
+zorelle_platform_layers(${tree} sdl desktop)
+zorelle_platform_layers(${tree} web web)
+")
+execute_process(COMMAND ${CMAKE_COMMAND} -S ${WORK} -B ${WORK}/build -G Ninja
+                        -DCMAKE_COLOR_DIAGNOSTICS=OFF
+                RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "the planted tree does not configure:\n${out}")
+endif()
+# Ninja compiles every file it can, whatever failed before (-k 0).
+execute_process(COMMAND ${CMAKE_COMMAND} --build ${WORK}/build -j 4 -- -k 0
+                RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
 set(problems "")
 if(rc EQUAL 0)
-  string(APPEND problems "\n  the check passed a tree with upward includes")
+  string(APPEND problems "\n  the tree with upward includes built")
 endif()
 foreach(entry ${planted})
-  string(REPLACE ">" ";" entry "${entry}")
+  string(REPLACE " includes " ";" entry "${entry}")
   list(GET entry 0 file)
   list(GET entry 1 header)
-  string(FIND "${out}" "${file} includes" at)
-  if(at EQUAL -1)
-    string(APPEND problems "\n  not named: ${file} including ${header}")
+  string(REGEX REPLACE "[\"<>]" "" header "${header}")
+  string(REGEX REPLACE "[.]" "[.]" file_re "${file}")
+  string(REGEX REPLACE "[.]" "[.]" header_re "${header}")
+  set(pattern "/${file_re}:[0-9]+:[0-9]+: fatal error: ${header_re}:")
+  if(NOT out MATCHES "${pattern}")
+    string(APPEND problems "\n  compiled: ${file} including ${header}")
   endif()
 endforeach()
 foreach(entry ${allowed})
-  string(REPLACE ">" ";" entry "${entry}")
+  string(REPLACE " includes " ";" entry "${entry}")
   list(GET entry 0 file)
-  string(FIND "${out}" "${file} " at)
-  if(NOT at EQUAL -1)
-    string(APPEND problems "\n  named though allowed: ${file}")
+  string(REGEX REPLACE "[.]" "[.]" file_re "${file}")
+  set(pattern "/${file_re}:[0-9]+:[0-9]+: ")
+  if(out MATCHES "${pattern}")
+    string(APPEND problems "\n  refused though allowed: ${file}")
   endif()
 endforeach()
-foreach(expected "misc/stray.hpp lies in no layer" "app/desktop/paths.cpp includes SDL")
-  string(FIND "${out}" "${expected}" at)
+
+execute_process(COMMAND ${CMAKE_COMMAND} -DSRC=${tree} -P ${CHECK}
+                RESULT_VARIABLE rc ERROR_VARIABLE said OUTPUT_VARIABLE said)
+foreach(expected "misc/stray.hpp lies in no layer" "app/desktop/sdl_user.cpp includes SDL"
+                 "engine/display/relative.cpp includes \"../../game/game.hpp\", not named from src/")
+  string(FIND "${said}" "${expected}" at)
   if(at EQUAL -1)
-    string(APPEND problems "\n  not said: ${expected}")
+    string(APPEND problems "\n  the text check did not say: ${expected}")
   endif()
 endforeach()
 if(problems)
-  message(FATAL_ERROR "the layer check missed:${problems}\nit said:\n${out}")
+  message(FATAL_ERROR "the layers missed:${problems}\nthe build said:\n${out}\nthe text check said:\n${said}")
 endif()
