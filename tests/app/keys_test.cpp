@@ -65,6 +65,7 @@ const Start kOutOfLifelines{"out-of-lifelines dialog", [](KeyPlay& t) {
                               t.game().state().Skips = 0;
                               t.tapOn("skip");
                             }};
+const Start kLastQuestion{"last question", [](KeyPlay& t) { t.playTo(50); }};
 const Start kCelebration{"celebration", [](KeyPlay& t) {
                            t.playTo(1);
                            t.answerRight();
@@ -130,6 +131,17 @@ const Press kPresses[] = {
     {&kQuestion, "s", "skip"},
     {&kQuestion, "r", "remove"},
     {&kQuestion, "h", "hint"},
+    {&kLastQuestion, "1", "answer1"},
+    {&kLastQuestion, "2", "answer2"},
+    {&kLastQuestion, "3", "answer3"},
+    {&kLastQuestion, "4", "answer4"},
+    {&kLastQuestion, "a", "answer1"},
+    {&kLastQuestion, "b", "answer2"},
+    {&kLastQuestion, "c", "answer3"},
+    {&kLastQuestion, "d", "answer4"},
+    {&kLastQuestion, "s", "skip"},
+    {&kLastQuestion, "r", "remove"},
+    {&kLastQuestion, "h", "hint"},
     {&kWrong, "s", "skip"},
     {&kWrong, "r", "remove"},
     {&kWrong, "h", "hint"},
@@ -199,6 +211,38 @@ const Ignored kIgnored[] = {
 INSTANTIATE_TEST_SUITE_P(Table, KeyIgnored, ::testing::ValuesIn(kIgnored), [](const auto& info) {
   return caseWords(info.param.from->name) + "_" + caseWords(info.param.why);
 });
+
+TEST_F(KeyPlay, AWholeRoundPlaysByItsLettersAndDigitsAlone) {
+  startAt(kTitle);
+  key("enter");
+  wait(200);
+  for (int n = 1; n <= 50; ++n) {
+    ASSERT_EQ(game().director.current(), "ques" + std::to_string(n));
+    const auto& e = game().bank.entry(n);
+    // Every fifth question spends a lifeline of each kind first, the counts topped up again.
+    if (n % 5 == 0) {
+      game().stock.refill();
+      key("r");
+      ASSERT_EQ(find("answer" + std::to_string(e.removedAnswer)), nullptr) << "question " << n;
+      key("h");
+      ASSERT_NE(find("hintText"), nullptr) << "question " << n;
+    }
+    if (n % 7 == 0) {
+      key("s");  // a skip counts as right
+    } else {
+      // Digits and letters in turn: each of the eight answer keys has its questions.
+      const int k = e.rightAnswer;
+      key(n % 2 ? std::to_string(k) : std::string(1, static_cast<char>('a' + k - 1)));
+    }
+    ASSERT_EQ(game().director.current(), "next") << "question " << n;
+    wait(2000);
+    key(n % 2 ? "enter" : "space");
+    wait(500);
+  }
+  ASSERT_NE(find("reward_group"), nullptr);
+  key("n");
+  EXPECT_EQ(find("reward_group"), nullptr);
+}
 
 TEST_F(KeyPlay, ARemovedAnswerAndAUsedLifelineIgnoreTheirKeys) {
   startAt(kQuestion);

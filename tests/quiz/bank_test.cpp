@@ -259,6 +259,35 @@ INSTANTIATE_TEST_SUITE_P(
                "entry 9: answerTexts[2]: holds the control character U+0085"}),
     [](const auto& info) { return std::string(info.param.what); });
 
+TEST(BankControlCharacters, EveryC0ControlAndDeleteIsRefusedInEveryKindOfText) {
+  const auto shippedBank = nlohmann::json::parse(shipped());
+  const char* fields[] = {"prompt", "hintText", "answerTexts"};
+  std::vector<unsigned> controls = {0x7F};
+  for (unsigned c = 0; c < 0x20; ++c) controls.push_back(c);
+  for (const unsigned ch : controls) {
+    const std::string field = fields[ch % 3];
+    auto j = shippedBank;
+    const std::string text = "Zo" + std::string(1, static_cast<char>(ch)) + "relle";
+    if (field == "answerTexts") {
+      j[9][field][1] = text;
+    } else {
+      j[9][field] = text;
+    }
+    char code[8];
+    std::snprintf(code, sizeof code, "%04X", ch);
+    const std::string expected =
+        "questions.json: entry 10: " + field + (field == "answerTexts" ? "[2]" : "") +
+        (ch == '\n' ? ": holds a line break"
+                    : ": holds the control character U+" + std::string(code));
+    try {
+      QuestionBank::parse(j.dump(), "questions.json");
+      ADD_FAILURE() << "accepted U+" << code << " in " << field;
+    } catch (const BankError& e) {
+      EXPECT_EQ(e.what(), expected);
+    }
+  }
+}
+
 struct UnreadableBank {
   const char* what;
   std::function<void(const std::filesystem::path&)> make;

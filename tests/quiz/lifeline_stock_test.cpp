@@ -48,6 +48,20 @@ TEST_F(Stock, OnlyAbsentCountsAreDefaulted) {
   EXPECT_TRUE(sawLine("Removes: 2"));
 }
 
+TEST_F(Stock, EveryCountFromZeroToFiveIsReadBackAsStoredAndLeftAlone) {
+  for (int v = 0; v <= 5; ++v) {
+    for (const char* box : {"skips", "removes", "hints"})
+      writeFile(box, "{\"" + std::string(box) + "\": " + std::to_string(v) + "}");
+    start();
+    EXPECT_EQ(s().Skips, v);
+    EXPECT_EQ(s().Removes, v);
+    EXPECT_EQ(s().Hints, v);
+    EXPECT_TRUE(stores().empty()) << "stored " << v << " was written again";
+    for (const char* label : {"Skips: ", "Removes: ", "Hints: "})
+      EXPECT_TRUE(sawLine(label + std::to_string(v))) << label << v;
+  }
+}
+
 TEST_F(Stock, EachSpendWritesOnlyItsOwnBox) {
   start();
   playTo(1);

@@ -186,6 +186,23 @@ TEST_F(Speech, ARoundWithSpeakSaysEveryMessageCuttingInAndEachFocusedButton) {
   EXPECT_LT(static_cast<std::size_t>(at("Next")), heard.said.size());
 }
 
+TEST_F(Speech, ALifelineAtZeroIsNamedNoneLeftAndOneWithSomeByItsCount) {
+  std::filesystem::create_directories(tmp.path() / "data");
+  std::ofstream(tmp.path() / "data" / "skips.json") << R"({"skips": 0})";
+  std::ofstream(tmp.path() / "data" / "hints.json") << R"({"hints": 1})";
+  // From the first answer, the focus goes down the answers to the lifelines.
+  const auto heard = run("key enter\nwait 200\n" + std::string("key tab\n") + "key tab\n" +
+                             "key tab\nkey tab\nkey tab\nkey tab\nwait 10\n",
+                         true);
+  ASSERT_EQ(exitStatus, 0);
+  const auto heardSay = [&](const std::string& s) {
+    return std::find(heard.said.begin(), heard.said.end(), s) != heard.said.end();
+  };
+  EXPECT_TRUE(heardSay("Skip, none left"));
+  EXPECT_TRUE(heardSay("Remove a wrong answer, 5 left"));
+  EXPECT_TRUE(heardSay("Hint, 1 left"));
+}
+
 TEST_F(Speech, WithoutAServerOneLineSaysSoAndTheGamePlaysOn) {
   run("key enter\nwait 200\nkey v\nkey v\nwait 100\n", false);
   EXPECT_EQ(exitStatus, 0);
