@@ -11,6 +11,7 @@
 #include <string>
 
 #include "common.hpp"
+#include "engine/access/presenter.hpp"
 
 namespace {
 
@@ -86,26 +87,48 @@ int memory(int rounds, std::pair<int, int> px) {
   return 0;
 }
 
+/// Stands for a presenter that shows where everything is (the web page's elements over its
+/// canvas): the tree is collected with every rectangle, each text measured, on every step.
+struct ReadsEveryPlace : engine::AccessPresenter {
+  void show(const engine::AccessTree&) override {}
+  void say(std::string_view) override {}
+  void focused(const engine::AccessNode&, bool) override {}
+};
+
 int speed(int repeats) {
-  std::vector<double> rounds, starts;
+  std::vector<double> rounds, placed, starts;
+  ReadsEveryPlace reader;
   for (int i = 0; i < repeats; ++i) {
-    bench::TempDir data;
-    const double t0 = bench::now();
-    zorelle::HeadlessGame g(bench::options(750, 1334, data.path()));
-    const double t1 = bench::now();
-    bench::playRound(g);
-    rounds.push_back(bench::now() - t1);
-    starts.push_back(t1 - t0);
+    // Taken in turns, so that the machine's load falls on both alike.
+    for (const bool reading : {false, true}) {
+      bench::TempDir data;
+      auto o = bench::options(750, 1334, data.path());
+      if (reading) o.access = &reader;
+      const double t0 = bench::now();
+      zorelle::HeadlessGame g(o);
+      const double t1 = bench::now();
+      bench::playRound(g);
+      (reading ? placed : rounds).push_back(bench::now() - t1);
+      if (!reading) starts.push_back(t1 - t0);
+    }
   }
-  const auto r = bench::stats(rounds), s = bench::stats(starts);
+  const auto r = bench::stats(rounds), p = bench::stats(placed), s = bench::stats(starts);
   const double gameSeconds = static_cast<double>(bench::roundMillis(true)) / 1000;
   bench::note("speed: a round is " + bench::fixed(gameSeconds, 1) + " s of game time, played " +
               bench::fixed(gameSeconds / r.median, 0) + " times faster than real time; median of " +
               std::to_string(repeats) +
               " rounds; the headless game's start-up (bank, fonts, title) " +
               bench::fixed(s.median * 1000, 1) + " ms more");
+  bench::note(
+      "speed: the floor of the second row is the same round with a presenter that reads every "
+      "place of the access tree on every step (as the web page's does), so every text is "
+      "measured; the desktop's presenter only speaks, and texts are measured only when the tree "
+      "is asked for");
   bench::row("6. headless round, no drawing", bench::fixed(r.median * 1000, 1) + " ms",
              "1000 ms (goal)", bench::fixed(r.median, 3), "< 1 s", r.median < 1.0);
+  bench::row("6. the same, vs every place read", bench::fixed(r.median * 1000, 1) + " ms",
+             bench::fixed(p.median * 1000, 1) + " ms", bench::fixed(r.median / p.median, 2),
+             "<= 16 ms", r.median <= 0.016);
   return 0;
 }
 

@@ -132,6 +132,65 @@ TEST_F(AccessTreeTest, HandedToThePresenterOnlyWhenItChanges) {
   EXPECT_TRUE(p.trees[3].empty());
 }
 
+/// Counts the texts measured.
+struct CountingMetrics : FakeMetrics {
+  double width(std::string_view font, double size, std::string_view text) override {
+    ++widths;
+    return FakeMetrics::width(font, size, text);
+  }
+  int widths = 0;
+};
+
+/// A presenter that only speaks, as the desktop's does.
+struct SpeakingPresenter : RecordingPresenter {
+  bool readsPlaces() const override { return false; }
+};
+
+TEST(AccessPlaces, TextsAreMeasuredWhenTheTreeIsAskedForOnceEachAndAgainWhenTheyChange) {
+  CountingMetrics metrics;
+  Stage stage{800, 1200, metrics};
+  auto screen = stage.screens().add<Group>();
+  auto heading = screen->add<Text>("Who?", "f", 20, Color{});
+  heading->semantics = as(Role::Heading, "Who?");
+  auto box = screen->add<TextBox>("one two three four", "f", 20, Color{}, 100);
+  box->semantics = as(Role::Text, "one two three four");
+  auto dialog = stage.overlays().add<Group>();
+  dialog->semantics = as(Role::Dialog, "Sure?");
+  dialog->add<Text>("Sure?", "f", 40, Color{})->y = 500;
+  const auto vp = Viewport::fit(800, 1200, 800, 1200);
+
+  SpeakingPresenter speaking;
+  Access access(stage, &speaking);
+  for (int i = 0; i < 5; ++i) access.refresh(vp);
+  EXPECT_EQ(metrics.widths, 0);  // nobody has read a place yet
+  const auto& tree = access.tree();
+  ASSERT_EQ(tree.size(), 3u);
+  EXPECT_EQ(tree[0].w, 40);        // 4 glyphs of 10
+  EXPECT_EQ(tree[1].h, 2 * 25.0);  // "one two", "three four"
+  EXPECT_EQ(tree[2].h, 50);        // the dialog covers its text
+  const int once = metrics.widths;
+  EXPECT_GT(once, 0);
+  access.tree();
+  access.refresh(vp);
+  access.tree();
+  stage.drawList();
+  EXPECT_EQ(metrics.widths, once);  // measured texts are reused, by the drawing too
+
+  heading->text = "Who is it?";
+  box->width = 1000;
+  access.refresh(vp);
+  EXPECT_EQ(access.tree()[0].w, 100);
+  EXPECT_EQ(access.tree()[1].h, 25);
+
+  // A presenter that shows places is handed them with every change.
+  RecordingPresenter showing;
+  Access shown(stage, &showing);
+  shown.refresh(vp);
+  ASSERT_EQ(showing.trees.size(), 1u);
+  EXPECT_EQ(showing.trees[0][0].w, 100);
+  EXPECT_EQ(showing.trees[0][2].h, 50);
+}
+
 TEST(Announcer, SaysEachMessageOnceInARowAndTracesIt) {
   std::ostringstream out;
   Console console([&out](std::string_view line) { out << line << '\n'; });

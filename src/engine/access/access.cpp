@@ -39,9 +39,21 @@ std::vector<int> Access::order() const {
   return out;
 }
 
+AccessPlaces Access::places() const {
+  return presenter_ && presenter_->readsPlaces() ? AccessPlaces::All : AccessPlaces::NoTexts;
+}
+
+const AccessTree& Access::tree() const {
+  if (places() == AccessPlaces::All) return tree_;
+  if (!placed_) placed_ = collectAccessTree(stage_, vp_);
+  return *placed_;
+}
+
 void Access::refresh(const Viewport& vp) {
   vp_ = vp;
-  auto tree = collectAccessTree(stage_, vp);
+  placed_.reset();
+  // Focus and ring need the buttons' places only, which cost nothing to work out.
+  auto tree = collectAccessTree(stage_, vp, places());
   if (tree == tree_) return;
   tree_ = std::move(tree);
   if (presenter_) presenter_->show(tree_);

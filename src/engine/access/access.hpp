@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -25,7 +26,9 @@ class Access {
   void refresh(const Viewport& vp);
   /// The same with the last viewport.
   void refresh() { refresh(vp_); }
-  const AccessTree& tree() const { return tree_; }
+  /// The tree with every rectangle. Where the presenter reads no places, the texts among them
+  /// are measured only now, when asked, and kept until the next refresh.
+  const AccessTree& tree() const;
 
   /// What a focus key does now: "tab" and "shift+tab" move the focus; "enter" and "space"
   /// press the focused button while the focus is shown. Anything else: nothing, and the
@@ -43,6 +46,7 @@ class Access {
   void setSpeaking(bool on);
 
  private:
+  AccessPlaces places() const;
   /// The enabled buttons focus moves through, as indices into the tree.
   std::vector<int> order() const;
   const Node* scopeOf() const;
@@ -52,7 +56,8 @@ class Access {
   Stage& stage_;
   AccessPresenter* presenter_;
   Viewport vp_;
-  AccessTree tree_;
+  AccessTree tree_;  // what refresh collected: texts unmeasured unless the presenter reads places
+  mutable std::optional<AccessTree> placed_;  // tree_ with every place, once asked for
   std::weak_ptr<Node> focused_;
   const Node* scope_ = nullptr;
   std::size_t place_ = 0;  // the focused button's position in the order, kept when it goes

@@ -16,7 +16,8 @@ namespace {
 
 class Collector {
  public:
-  Collector(Stage& stage, const Viewport& vp) : stage_(stage), vp_(vp) {}
+  Collector(Stage& stage, const Viewport& vp, AccessPlaces places)
+      : stage_(stage), vp_(vp), places_(places) {}
 
   void walk(const std::shared_ptr<Node>& n, const Node* layer, const std::string& prefix,
             int parent, double alpha) {
@@ -49,7 +50,7 @@ class Collector {
       a.w = a.h = 0;
       coverDrawn(static_cast<const Group&>(n), a);
     } else {
-      const auto e = stage_.extent(n);
+      const auto e = extent(n);
       a.w = e.w;
       a.h = e.h;
     }
@@ -95,9 +96,16 @@ class Collector {
         coverDrawn(static_cast<const Group&>(*c), g);
         continue;
       }
-      const auto e = stage_.extent(*c);
+      const auto e = extent(*c);
       if (e.w > 0 && e.h > 0) include(g, c->worldX(), c->worldY(), e.w, e.h);
     }
+  }
+
+  /// An object's size as drawn; measuring a text costs a font's shaping, so it waits when asked.
+  Stage::Extent extent(const Node& n) {
+    const bool text = n.kind() == NodeKind::Text || n.kind() == NodeKind::TextBox;
+    if (text && places_ == AccessPlaces::NoTexts) return {0, 0};
+    return stage_.extent(n);
   }
 
   /// Widens g's box (centre and size, content units) to take in another one.
@@ -121,12 +129,13 @@ class Collector {
 
   Stage& stage_;
   const Viewport& vp_;
+  AccessPlaces places_;
 };
 
 }  // namespace
 
-AccessTree collectAccessTree(Stage& stage, const Viewport& vp) {
-  Collector c(stage, vp);
+AccessTree collectAccessTree(Stage& stage, const Viewport& vp, AccessPlaces places) {
+  Collector c(stage, vp, places);
   for (auto* top : {&stage.screens(), &stage.overlays()}) {
     if (!top->visible) continue;
     for (const auto& layer : top->children())

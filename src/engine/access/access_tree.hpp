@@ -34,8 +34,15 @@ struct AccessNode {
 /// group it lies in.
 using AccessTree = std::vector<AccessNode>;
 
+/// How much of the objects' places a collection works out.
+enum class AccessPlaces {
+  All,      ///< every rectangle
+  NoTexts,  ///< texts unmeasured (no size), and so the dialogs and groups that hold them
+};
+
 /// Collects the access tree of what the stage shows, with pixel rectangles for this viewport.
 /// Hidden and fully transparent objects are left out, as they are from drawing.
-AccessTree collectAccessTree(Stage& stage, const Viewport& vp);
+AccessTree collectAccessTree(Stage& stage, const Viewport& vp,
+                             AccessPlaces places = AccessPlaces::All);
 
 }  // namespace engine

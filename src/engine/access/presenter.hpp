@@ -20,6 +20,10 @@ class AccessPresenter {
   virtual void focused(const AccessNode& button, bool byKey) = 0;
   /// The player turned speech on or off (for a backend that speaks itself).
   virtual void speaking(bool /*on*/) {}
+  /// Whether show() reads where the texts are (their rectangles, and the dialogs' and groups'
+  /// that hold them). A presenter that only speaks says no, and then no text is measured for
+  /// the tree until someone asks Access::tree().
+  virtual bool readsPlaces() const { return true; }
 };
 
 /// The player's display preferences as the backend knows them (the system's or the command

@@ -2,10 +2,27 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/display/node.hpp"
 
 namespace engine {
+
+class Stage;
+
+/// What a text measured to at the stage, kept with the text: asking again (the access tree on
+/// every refresh, the draw list on every frame) costs nothing until its font, size, text or box
+/// width changes.
+struct TextMeasure {
+  std::string font, text;
+  double size = -1, boxWidth = -1;
+  double width = 0, lineHeight = 0;  ///< one line's width (a Text) and line height
+  std::vector<std::string> lines;    ///< the wrapped lines (a TextBox)
+
+  bool holds(const std::string& f, double s, const std::string& t, double box) const {
+    return size == s && boxWidth == box && font == f && text == t;
+  }
+};
 
 /// An image file drawn stretched to a size in content units.
 class Image : public Node {
@@ -31,6 +48,10 @@ class Text : public Node {
   std::string font;
   double size;
   Color color;
+
+ private:
+  friend class Stage;
+  mutable TextMeasure measured_;
 };
 
 /// A text wrapped to a fixed width, every line centred; its height follows the line count
@@ -49,6 +70,10 @@ class TextBox : public Node {
   double size;
   Color color;
   double width;
+
+ private:
+  friend class Stage;
+  mutable TextMeasure measured_;
 };
 
 /// A filled rectangle with rounded corners.

@@ -37,8 +37,36 @@ std::shared_ptr<ImageButton> Stage::buttonAt(double x, double y) const {
   return hit(screens_, x, y);
 }
 
+const TextMeasure& Stage::measure(const Text& t) {
+  auto& m = t.measured_;
+  if (!m.holds(t.font, t.size, t.text, 0)) {
+    m = TextMeasure{};
+    m.font = t.font;
+    m.text = t.text;
+    m.size = t.size;
+    m.boxWidth = 0;
+    m.width = metrics_.width(t.font, t.size, t.text);
+    m.lineHeight = metrics_.lineHeight(t.font, t.size);
+  }
+  return m;
+}
+
+const TextMeasure& Stage::measure(const TextBox& box) {
+  auto& m = box.measured_;
+  if (!m.holds(box.font, box.size, box.text, box.width)) {
+    m = TextMeasure{};
+    m.font = box.font;
+    m.text = box.text;
+    m.size = box.size;
+    m.boxWidth = box.width;
+    m.lines = wrapText(metrics_, box.font, box.size, box.text, box.width);
+    m.lineHeight = metrics_.lineHeight(box.font, box.size);
+  }
+  return m;
+}
+
 std::vector<std::string> Stage::lines(const TextBox& box) {
-  return wrapText(metrics_, box.font, box.size, box.text, box.width);
+  return measure(box).lines;
 }
 
 Stage::Extent Stage::extent(const Node& n) {
@@ -54,14 +82,13 @@ Stage::Extent Stage::extent(const Node& n) {
       return {r.width * sx, r.height * sy};
     }
     case NodeKind::Text: {
-      auto& t = static_cast<const Text&>(n);
-      return {metrics_.width(t.font, t.size, t.text) * sx,
-              metrics_.lineHeight(t.font, t.size) * sy};
+      const auto& m = measure(static_cast<const Text&>(n));
+      return {m.width * sx, m.lineHeight * sy};
     }
     case NodeKind::TextBox: {
       auto& t = static_cast<const TextBox&>(n);
-      const auto count = static_cast<double>(lines(t).size());
-      return {t.width * sx, count * metrics_.lineHeight(t.font, t.size) * sy};
+      const auto& m = measure(t);
+      return {t.width * sx, static_cast<double>(m.lines.size()) * m.lineHeight * sy};
     }
     case NodeKind::Group:
       break;
@@ -122,7 +149,7 @@ void Stage::collect(const Node& n, double ox, double oy, double alpha, DrawList&
     }
     case NodeKind::TextBox: {
       auto& t = static_cast<const TextBox&>(n);
-      const auto ls = lines(t);
+      const auto& ls = measure(t).lines;
       const double size = t.size * std::abs(n.yScale());
       const double lh = metrics_.lineHeight(t.font, size);
       double top = cy - lh * static_cast<double>(ls.size()) / 2;

@@ -43,6 +43,8 @@ class Stage {
   std::vector<std::string> lines(const TextBox& box);
 
  private:
+  const TextMeasure& measure(const Text& t);
+  const TextMeasure& measure(const TextBox& box);
   void collect(const Node& n, double ox, double oy, double alpha, DrawList& out);
 
   double width_, height_;

@@ -24,6 +24,7 @@ class Speech : public AccessPresenter {
   void say(std::string_view message) override;
   void focused(const AccessNode& button, bool byKey) override;
   void speaking(bool on) override;
+  bool readsPlaces() const override { return false; }
 
  private:
   void speak(std::string_view text, bool interrupt);
