@@ -1,5 +1,7 @@
 #include "engine/backend/sdl/painter.hpp"
 
+#include "engine/backend/sdl/scaled_copy.hpp"
+
 #include <SDL_image.h>
 
 #include <unistd.h>
@@ -14,7 +16,9 @@ Painter::Painter(SDL_Renderer* r, Fonts& fonts, const AssetPaths& assets, Consol
     : r_(r), fonts_(fonts), assets_(assets), console_(console) {}
 
 std::size_t Painter::cachedTextures() const {
-  return images_.size() + transient_.size();
+  std::size_t n = transient_.size();
+  for (const auto& [name, e] : images_) n += (e.full.tex ? 1 : 0) + e.sized.size();
+  return n;
 }
 
 void Painter::upload(SDL_Surface* from, Cached& c) {
@@ -27,62 +31,85 @@ void Painter::upload(SDL_Surface* from, Cached& c) {
   SDL_SetTextureBlendMode(c.tex.get(), SDL_BLENDMODE_BLEND);
 }
 
-SurfacePtr halve(SDL_Surface* s) {
-  const int w = std::max(1, s->w / 2), h = std::max(1, s->h / 2);
-  SurfacePtr out{SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888)};
-  if (!out) return out;
-  const auto* src = static_cast<const Uint32*>(s->pixels);
-  auto* dst = static_cast<Uint32*>(out->pixels);
-  const int sp = s->pitch / 4, dp = out->pitch / 4;
-  for (int y = 0; y < h; ++y) {
-    for (int x = 0; x < w; ++x) {
-      // Weight colours by alpha so transparent edges do not darken the rim.
-      Uint32 a = 0, r = 0, g = 0, b = 0;
-      for (int k = 0; k < 4; ++k) {
-        const int sx = std::min(2 * x + (k & 1), s->w - 1),
-                  sy = std::min(2 * y + (k >> 1), s->h - 1);
-        const Uint32 p = src[sy * sp + sx];
-        const Uint32 pa = p >> 24;
-        a += pa;
-        r += ((p >> 16) & 255) * pa;
-        g += ((p >> 8) & 255) * pa;
-        b += (p & 255) * pa;
-      }
-      dst[y * dp + x] = a == 0 ? 0 : ((a / 4) << 24) | ((r / a) << 16) | ((g / a) << 8) | (b / a);
-    }
-  }
-  return out;
-}
+namespace {
+// Sized copies held at once, in screens' worth of pixels: every screen's pictures and then
+// some; past it the least recently drawn go (a window resized many times, say).
+constexpr std::size_t kSizedScreens = 8;
 
-Painter::Cached* Painter::image(const std::string& file, float drawW, float drawH) {
+std::uint64_t sizeKey(int w, int h, bool flipX, bool flipY) {
+  return static_cast<std::uint64_t>(w) << 34 | static_cast<std::uint64_t>(h) << 2 |
+         (flipX ? 2u : 0u) | (flipY ? 1u : 0u);
+}
+}  // namespace
+
+Painter::Pick Painter::image(const std::string& file, int drawW, int drawH, bool flipX,
+                             bool flipY) {
   auto it = images_.find(file);
   if (it == images_.end()) {
     ImageEntry e;
     // An image without a usable file is remembered as empty and drawn as a placeholder.
     if (SurfacePtr s = decode(file)) {
-      e.full.opaque = !SDL_ISPIXELFORMAT_ALPHA(s->format->format) && !s->format->palette;
-      upload(s.get(), e.full);
-      constexpr int kSmallImage = 1024, kSmallest = 8;
-      if (std::max(s->w, s->h) <= kSmallImage) {
-        SurfacePtr level{SDL_ConvertSurfaceFormat(s.get(), SDL_PIXELFORMAT_ARGB8888, 0)};
-        while (level && std::min(level->w, level->h) >= 2 * kSmallest) {
-          level = halve(level.get());
-          if (!level) break;
-          auto& c = e.smaller.emplace_back();
-          c.opaque = e.full.opaque;
-          upload(level.get(), c);
-        }
-      }
+      e.opaque = !SDL_ISPIXELFORMAT_ALPHA(s->format->format) && !s->format->palette;
+      e.full.opaque = e.opaque;
+      e.pixels.reset(SDL_ConvertSurfaceFormat(
+          s.get(), e.opaque ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888, 0));
     }
     it = images_.emplace(file, std::move(e)).first;
   }
   ImageEntry& e = it->second;
-  if (!e.full.tex) return nullptr;
-  Cached* best = &e.full;
-  for (auto& c : e.smaller) {
-    if (c.tex && static_cast<float>(c.w) >= drawW && static_cast<float>(c.h) >= drawH) best = &c;
+  if (!e.pixels) return {};
+  const int w = e.pixels->w, h = e.pixels->h;
+  // A picture drawn far larger than the screen (a part of it shown) is stretched as it is
+  // drawn: a copy that size would cost more memory than it saves time.
+  const auto pixels = static_cast<std::size_t>(drawW) * static_cast<std::size_t>(drawH);
+  if ((drawW == w && drawH == h && !flipX && !flipY) || pixels > 2 * screenPixels()) {
+    if (!e.full.tex) upload(e.pixels.get(), e.full);
+    return {e.full.tex ? &e.full : nullptr, false};
   }
-  return best;
+  auto [at, fresh] = e.sized.try_emplace(sizeKey(drawW, drawH, flipX, flipY));
+  Cached& c = at->second;
+  if (fresh) {
+    std::string name = file + " " + std::to_string(drawW) + "x" + std::to_string(drawH);
+    ++scalings_[flipX || flipY ? name + " mirrored" : name];
+    c.opaque = e.opaque;
+    // Smooth where smaller than its pixels, crisp where larger.
+    const bool smaller = drawW <= w && drawH <= h;
+    SurfacePtr copy = smaller ? areaScaled(e.pixels.get(), drawW, drawH, flipX, flipY)
+                              : nearestScaled(e.pixels.get(), drawW, drawH, flipX, flipY);
+    if (copy) {
+      upload(copy.get(), c);
+      sizedPixels_ += pixels;
+    }
+  }
+  c.lastUsed = frame_;
+  return {c.tex ? &c : nullptr, true};
+}
+
+std::size_t Painter::screenPixels() const {
+  return static_cast<std::size_t>(screen_.right - screen_.left) *
+         static_cast<std::size_t>(screen_.bottom - screen_.top);
+}
+
+void Painter::trimSized() {
+  const std::size_t budget = kSizedScreens * screenPixels();
+  while (sizedPixels_ > budget) {
+    ImageEntry* owner = nullptr;
+    std::unordered_map<std::uint64_t, Cached>::iterator oldest;
+    for (auto& [name, e] : images_) {
+      for (auto i = e.sized.begin(); i != e.sized.end(); ++i) {
+        if (!owner || i->second.lastUsed < oldest->second.lastUsed) {
+          owner = &e;
+          oldest = i;
+        }
+      }
+    }
+    // What this frame draws stays, whatever it costs.
+    if (!owner || oldest->second.lastUsed == frame_) return;
+    if (oldest->second.tex)
+      sizedPixels_ -=
+          static_cast<std::size_t>(oldest->second.w) * static_cast<std::size_t>(oldest->second.h);
+    owner->sized.erase(oldest);
+  }
 }
 
 namespace {
@@ -231,11 +258,67 @@ Painter::Cached* Painter::rect(const DrawCommand& c, int w, int h, int radius) {
   return it->second.tex ? &it->second : nullptr;
 }
 
+namespace {
+SDL_FRect toSdl(const PixelRect& p) {
+  return {static_cast<float>(p.left), static_cast<float>(p.top), static_cast<float>(p.width()),
+          static_cast<float>(p.height())};
+}
+}  // namespace
+
+Painter::Cached* Painter::fill(const DrawCommand& c, int w, int h) {
+  const auto u8 = [](double v) {
+    return static_cast<Uint32>(std::lround(std::clamp(v, 0.0, 1.0) * 255));
+  };
+  const Uint32 rgb = u8(c.color.r) << 16 | u8(c.color.g) << 8 | u8(c.color.b);
+  const std::string key =
+      "f|" + std::to_string(w) + "x" + std::to_string(h) + "|" + std::to_string(rgb);
+  auto it = transient_.find(key);
+  if (it == transient_.end()) {
+    Cached t;
+    t.opaque = true;
+    SurfacePtr s{SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGB888)};
+    if (s && SDL_FillRect(s.get(), nullptr, rgb) == 0) upload(s.get(), t);
+    it = transient_.emplace(key, std::move(t)).first;
+  }
+  it->second.lastUsed = frame_;
+  return it->second.tex ? &it->second : nullptr;
+}
+
+void Painter::panel(const DrawCommand& c, const PixelRect& p, int radius) {
+  const int w = p.width(), h = p.height();
+  // Rows below and above the corners are covered whole (the soft edge lies in the corners'
+  // rows only), so a tall panel is its corners' rows, baked as one rounded rectangle of
+  // twice their height and drawn in halves, and between them one colour at the panel's
+  // opacity: SDL blends a texture without an alpha channel by a constant alpha many times
+  // faster than pixel by pixel.
+  // (Below a radius of one pixel no pixel is covered whole: such a rectangle stays one piece.)
+  const int band = std::min(radius, h / 2);
+  constexpr int kSplitFrom = 64;  // rows between the corners' below which one piece is cheaper
+  if (radius < 1 || h - 2 * band < kSplitFrom) {
+    if (Cached* t = rect(c, w, h, radius)) blit(*t, toSdl(p), 1, nullptr, false, false);
+    return;
+  }
+  if (Cached* caps = rect(c, w, 2 * band, radius)) {
+    const SDL_Rect top{0, 0, w, band}, bottom{0, band, w, band};
+    const auto fx = static_cast<float>(p.left), fw = static_cast<float>(w),
+               fb = static_cast<float>(band);
+    blit(*caps, {fx, static_cast<float>(p.top), fw, fb}, 1, nullptr, false, false, &top);
+    blit(*caps, {fx, static_cast<float>(p.bottom - band), fw, fb}, 1, nullptr, false, false,
+         &bottom);
+  }
+  if (Cached* middle = fill(c, w, h - 2 * band)) {
+    const SDL_FRect dst{static_cast<float>(p.left), static_cast<float>(p.top + band),
+                        static_cast<float>(w), static_cast<float>(h - 2 * band)};
+    blit(*middle, dst, c.alpha * c.color.a, nullptr, false, false);
+  }
+}
+
 void Painter::blit(Cached& t, const SDL_FRect& dst, double alpha, const Color* tint, bool flipX,
-                   bool flipY) {
+                   bool flipY, const SDL_Rect* part) {
   // Nearest-neighbour where the image is drawn larger than its pixels, linear where smaller.
+  const int tw = part ? part->w : t.w, th = part ? part->h : t.h;
   const bool magnified =
-      dst.w > static_cast<float>(t.w) + 0.5f || dst.h > static_cast<float>(t.h) + 0.5f;
+      dst.w > static_cast<float>(tw) + 0.5f || dst.h > static_cast<float>(th) + 0.5f;
   const SDL_ScaleMode mode = magnified ? SDL_ScaleModeNearest : SDL_ScaleModeLinear;
   if (mode != t.mode) {
     SDL_RenderFlush(r_);  // the mode belongs to the texture, so finish draws that used the old one
@@ -256,26 +339,25 @@ void Painter::blit(Cached& t, const SDL_FRect& dst, double alpha, const Color* t
                           t.opaque && alpha >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   const int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
   if (flip) {
-    SDL_RenderCopyExF(r_, t.tex.get(), nullptr, &dst, 0, nullptr,
-                      static_cast<SDL_RendererFlip>(flip));
+    SDL_RenderCopyExF(r_, t.tex.get(), part, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
   } else {
-    SDL_RenderCopyF(r_, t.tex.get(), nullptr, &dst);
+    SDL_RenderCopyF(r_, t.tex.get(), part, &dst);
   }
 }
 
-namespace {
-SDL_FRect toSdl(const PixelRect& p) {
-  return {static_cast<float>(p.left), static_cast<float>(p.top), static_cast<float>(p.width()),
-          static_cast<float>(p.height())};
-}
-}  // namespace
-
 void Painter::draw(const DrawList& list, const Viewport& vp) {
   ++frame_;
+  const PixelRect area = vp.area();
+  const Screen screen{vp.scale, area.left, area.top, area.right, area.bottom};
+  if (screen != screen_) {
+    // Every size is another now: the copies made for the old screen go with it.
+    for (auto& [name, e] : images_) e.sized.clear();
+    sizedPixels_ = 0;
+    screen_ = screen;
+  }
   SDL_SetRenderDrawColor(r_, 0, 0, 0, 255);
   SDL_RenderSetClipRect(r_, nullptr);
   SDL_RenderClear(r_);
-  const PixelRect area = vp.area();
   const SDL_Rect clip{area.left, area.top, area.width(), area.height()};
   SDL_RenderSetClipRect(r_, &clip);
   const auto px = [&](double cx) { return static_cast<float>(vp.toPixelX(cx)); };
@@ -285,12 +367,13 @@ void Painter::draw(const DrawList& list, const Viewport& vp) {
       case DrawCommand::Kind::Image: {
         const PixelRect p = vp.pixelRect(c.cx, c.cy, c.w, c.h);
         if (p.width() <= 0 || p.height() <= 0) break;
-        Cached* t = image(c.source, static_cast<float>(p.width()), static_cast<float>(p.height()));
-        if (!t) {
+        const Pick pick = image(c.source, p.width(), p.height(), c.w < 0, c.h < 0);
+        if (!pick.tex) {
           placeholder(toSdl(p), c.alpha);
           break;
         }
-        blit(*t, toSdl(p), c.alpha, c.tinted ? &c.color : nullptr, c.w < 0, c.h < 0);
+        blit(*pick.tex, toSdl(p), c.alpha, c.tinted ? &c.color : nullptr, !pick.mirrored && c.w < 0,
+             !pick.mirrored && c.h < 0);
         break;
       }
       case DrawCommand::Kind::Text: {
@@ -305,17 +388,15 @@ void Painter::draw(const DrawList& list, const Viewport& vp) {
       }
       case DrawCommand::Kind::Rect: {
         const PixelRect p = vp.pixelRect(c.cx, c.cy, c.w, c.h);
-        if (p.width() <= 0 || p.height() <= 0) break;
-        Cached* t =
-            rect(c, p.width(), p.height(), static_cast<int>(std::lround(c.size * vp.scale)));
-        if (!t) break;
-        blit(*t, toSdl(p), 1, nullptr, false, false);
+        if (p.width() > 0 && p.height() > 0)
+          panel(c, p, static_cast<int>(std::lround(c.size * vp.scale)));
         break;
       }
     }
   }
   SDL_RenderSetClipRect(r_, nullptr);
   evictStale();
+  trimSized();
 }
 
 void Painter::evictStale() {
