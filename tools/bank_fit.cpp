@@ -1,6 +1,7 @@
 // Prints how every question of the bank fits its screen with the real fonts, and every break of
 // the content rules and how well each blind way of guessing does, for whoever edits
-// assets/questions.json:  bank_fit [ASSETS_DIR]
+// assets/questions.json and its notes, assets/questions-notes.json:
+//   bank_fit [ASSETS_DIR [BANK_FILE]]   (the bank within ASSETS_DIR; questions.json unless given)
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -10,6 +11,7 @@
 #include "game/game.hpp"
 #include "quiz/bank_content.hpp"
 #include "quiz/bank_fit.hpp"
+#include "quiz/bank_notes.hpp"
 #include "quiz/blind_rules.hpp"
 
 int main(int argc, char** argv) {
@@ -19,7 +21,9 @@ int main(int argc, char** argv) {
   engine::sdl::Fonts fonts;
   fonts.add(kMarkerFelt, assets / "fonts" / "PatrickHand-Regular.woff");
   try {
-    const auto bank = QuestionBank::load(assets / "questions.json");
+    const auto bankFile = assets / (argc > 2 ? argv[2] : "questions.json");
+    const auto bank = QuestionBank::load(bankFile);
+    const auto notes = BankNotes::load(notesFileFor(bankFile));
     const auto fits = measureFit(bank, fonts);
     std::printf("entry  answer-room (pos)  hint-room  prompt lines top..bottom  prompt-room\n");
     bool ok = true;
@@ -39,14 +43,15 @@ int main(int argc, char** argv) {
     const auto* p = least(&EntryFit::promptMargin);
     std::printf("tightest: answer %.0f (entry %d), hint %.0f (entry %d), prompt %.0f (entry %d)\n",
                 a->answerMargin, a->number, h->hintMargin, h->number, p->promptMargin, p->number);
-    std::printf("\nblind rule                                   wins  at most  entries won\n");
-    for (const auto& r : blindRules(bank.entries())) {
+    std::printf("\nblind rule                                      wins  at most  entries won\n");
+    std::vector<std::string> kindFaults;
+    for (const auto& r : blindRules(bank.entries(), notes.kindsFor(bank, kindFaults))) {
       std::string won;
       for (int n : r.wins) won += (won.empty() ? "" : " ") + std::to_string(n);
-      std::printf("%-43s %5s  %7s  %s%s\n", r.name.c_str(), percent(r.share).c_str(),
+      std::printf("%-46s %5s  %7s  %s%s\n", r.name.c_str(), percent(r.share).c_str(),
                   percent(r.bound).c_str(), won.c_str(), r.kept() ? "" : "  <- beats chance");
     }
-    const auto faults = contentFaults(bank);
+    const auto faults = contentFaults(bank, &notes);
     for (const auto& f : faults) std::printf("content: %s\n", f.c_str());
     std::printf("content rules: %s\n", faults.empty() ? "all kept" : "broken (above)");
     return ok && faults.empty() ? 0 : 1;

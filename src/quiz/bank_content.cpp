@@ -5,6 +5,7 @@
 #include <set>
 #include <sstream>
 
+#include "quiz/bank_giveaways.hpp"
 #include "quiz/blind_rules.hpp"
 
 namespace zorelle {
@@ -48,6 +49,21 @@ void checkText(std::vector<std::string>& out, int entry, const std::string& name
     out.push_back(field(entry, name) + "holds a straight quote (use ‘ ’ “ ”)");
   if (!text.empty() && (text.front() == ' ' || text.back() == ' '))
     out.push_back(field(entry, name) + "begins or ends with a space");
+}
+
+/// The hint is spoken as "Hint: " and the text and a full stop: its own closing mark would be
+/// read twice, or as "!.".
+void checkHintEnd(std::vector<std::string>& out, const QuestionEntry& e) {
+  const auto cps = codePoints(e.hintText);
+  if (!cps.empty() && std::u32string_view(U".!?…:;,").find(cps.back()) != std::u32string_view::npos)
+    out.push_back(field(e.number, "hintText") + "ends in a mark of its own");
+}
+
+void checkGiveaways(std::vector<std::string>& out, const QuestionBank& bank) {
+  for (const auto& g : giveaways(bank)) {
+    out.push_back(field(g.by, g.field) + "gives entry " + std::to_string(g.answered) +
+                  " away: holds “" + g.part + "” of its right answer “" + g.right + "”");
+  }
 }
 
 void checkHint(std::vector<std::string>& out, const QuestionEntry& e) {
@@ -107,8 +123,11 @@ void checkLongAnswers(std::vector<std::string>& out, const QuestionBank& bank) {
 }
 
 /// A player who knows nothing of Zorelle must not beat chance by a habit of the bank's.
-void checkBlindRules(std::vector<std::string>& out, const QuestionBank& bank) {
-  for (const auto& r : blindRules(bank.entries())) {
+void checkBlindRules(std::vector<std::string>& out, const QuestionBank& bank,
+                     const BankNotes* notes) {
+  std::vector<AnswerKinds> kinds;
+  if (notes) kinds = notes->kindsFor(bank, out);
+  for (const auto& r : blindRules(bank.entries(), kinds)) {
     if (r.kept()) continue;
     out.push_back("blind rule “" + r.name + "”: wins " + percent(r.share) +
                   " of the entries (at most " + percent(r.bound) + ")");
@@ -121,21 +140,7 @@ std::string percent(double share) {
   return std::to_string(static_cast<int>(std::lround(share * 100))) + " %";
 }
 
-std::u32string codePoints(std::string_view s) {
-  std::u32string out;
-  for (std::size_t i = 0; i < s.size();) {
-    const auto c = static_cast<unsigned char>(s[i]);
-    const std::size_t len = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
-    char32_t cp = len == 1 ? c : c & (0x3F >> (len - 1));
-    for (std::size_t k = 1; k < len && i + k < s.size(); ++k)
-      cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
-    out.push_back(cp);
-    i += len;
-  }
-  return out;
-}
-
-std::vector<std::string> contentFaults(const QuestionBank& bank) {
+std::vector<std::string> contentFaults(const QuestionBank& bank, const BankNotes* notes) {
   std::vector<std::string> out;
   for (const auto& e : bank.entries()) {
     checkText(out, e.number, "prompt", e.prompt);
@@ -143,10 +148,12 @@ std::vector<std::string> contentFaults(const QuestionBank& bank) {
       checkText(out, e.number, "answerTexts[" + std::to_string(k + 1) + "]", e.answerTexts[k]);
     checkText(out, e.number, "hintText", e.hintText);
     checkHint(out, e);
+    checkHintEnd(out, e);
   }
+  checkGiveaways(out, bank);
   checkOddSizes(out, bank);
   checkLongAnswers(out, bank);
-  checkBlindRules(out, bank);
+  checkBlindRules(out, bank, notes);
   return out;
 }
 

@@ -3,6 +3,8 @@
 #include <string_view>
 #include <vector>
 
+#include "quiz/bank_notes.hpp"
+#include "quiz/bank_words.hpp"
 #include "quiz/question_bank.hpp"
 
 namespace zorelle {
@@ -10,18 +12,18 @@ namespace zorelle {
 /// Answers set below this size are the long ones; they must be the bank's longest texts.
 inline constexpr int kLongAnswerSize = 45;
 
-/// The code points of a UTF-8 text (the bank's texts are checked valid UTF-8 by the JSON reader).
-std::u32string codePoints(std::string_view utf8);
-
 /// A share from 0 to 1 as a whole percentage, "41 %".
 std::string percent(double share);
 
 /// The rules of the bank's texts that keep the quiz fair to play, which the game itself can run
 /// without: no hint holds its right answer's text or first word, the odd-size answer is not
-/// always the right one, the long answers are the small-size ones, and the texts hold no
-/// straight quote and no space at either end (a control character the bank itself refuses), and
-/// no blind rule (blind_rules.hpp) wins more than its bound. One
-/// line per fault, each naming the entry and the field; empty when the bank keeps every rule.
-std::vector<std::string> contentFaults(const QuestionBank& bank);
+/// always the right one, the long answers are the small-size ones, the texts hold no straight
+/// quote, no space at either end (a control character the bank itself refuses) and no hint
+/// ends in a mark that the spoken "Hint: …." doubles, no entry's text gives another's right
+/// answer away (bank_giveaways.hpp), and no blind rule (blind_rules.hpp) wins more than its
+/// bound, the kinds of answers taken from the notes when given (bank_notes.hpp), which must then
+/// cover every answer. One line per fault, each naming the entry and the field; empty when the
+/// bank keeps every rule.
+std::vector<std::string> contentFaults(const QuestionBank& bank, const BankNotes* notes = nullptr);
 
 }  // namespace zorelle

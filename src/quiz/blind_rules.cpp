@@ -4,7 +4,7 @@
 #include <functional>
 #include <set>
 
-#include "quiz/bank_content.hpp"
+#include "quiz/bank_words.hpp"
 
 namespace zorelle {
 
@@ -14,37 +14,10 @@ namespace {
 constexpr double kBoundOfFour = 0.30, kBoundOfThree = 0.40;
 constexpr double kSame = 1e-9;
 
-/// Lower case without accents, for the Latin letters the bank uses.
-char32_t plain(char32_t c) {
-  if ((c >= U'A' && c <= U'Z') || (c >= 0xC0 && c <= 0xDE && c != 0xD7)) c += 0x20;
-  if (c < 0xE0 || c > 0xFF) return c;
-  static const char32_t kBase[] = U"aaaaaaaceeeeiiiidnooooo/ouuuuyty";
-  return kBase[c - 0xE0];
-}
-
-/// After plain(): ASCII letters and digits, and the letters beyond Latin-1's accented ones;
-/// the curly quotes, dashes and other punctuation of U+2000 on part words.
-bool isLetter(char32_t c) {
-  if (c < 0x80) return (c >= U'a' && c <= U'z') || (c >= U'0' && c <= U'9');
-  if (c < 0x100) return c >= 0xDF && c != 0xF7;
-  return c < 0x2000 || c > 0x2BFF;
-}
-
-/// The words that say something: "A", "The", "of"… stand in too many answers to count.
+/// The plain words that say something, as lookAlike() compares them.
 std::vector<std::u32string> words(std::string_view text) {
-  static const std::set<std::u32string> kPassedOver = {U"a",  U"an", U"the", U"la", U"le", U"les",
-                                                       U"de", U"in", U"on",  U"at", U"of", U"s"};
   std::vector<std::u32string> out;
-  std::u32string w;
-  for (char32_t c : codePoints(text) + U' ') {
-    c = plain(c);
-    if (isLetter(c)) {
-      w.push_back(c);
-    } else if (!w.empty()) {
-      if (!kPassedOver.count(w)) out.push_back(w);
-      w.clear();
-    }
-  }
+  for (auto& w : contentWords(text)) out.push_back(std::move(w.plain));
   return out;
 }
 
@@ -57,6 +30,57 @@ std::vector<std::u32string> pairs(const std::vector<std::u32string>& ws) {
   }
   std::sort(out.begin(), out.end());
   return out;
+}
+
+/// Features of an answer's spelling that a player may take for a sign of the real one.
+bool hasAccent(std::string_view text) {
+  for (char32_t c : codePoints(text))
+    if (accented(c)) return true;
+  return false;
+}
+
+bool hasDigit(std::string_view text) {
+  for (char32_t c : codePoints(text))
+    if (c >= U'0' && c <= U'9') return true;
+  return false;
+}
+
+/// A capital anywhere but the first letter: a name, a title, "McQueen".
+bool hasCapitalInside(std::string_view text) {
+  const auto cps = codePoints(text);
+  return std::any_of(cps.begin() + (cps.empty() ? 0 : 1), cps.end(), capitalLetter);
+}
+
+/// A hyphen, an apostrophe, a comma, a colon, a full stop, a quotation mark...: anything but
+/// letters, digits and spaces.
+bool hasPunctuation(std::string_view text) {
+  const auto cps = codePoints(text);
+  return std::any_of(cps.begin(), cps.end(),
+                     [](char32_t c) { return c != U' ' && !letterOrDigit(plainLetter(c)); });
+}
+
+/// The grammatical form of an answer as its spelling shows it: the small word it begins with,
+/// whether its words after the first are capitalised (a name or title) or not, whether it ends
+/// in a plural (an "s", in the bank's languages); digits have a rule of their own. "A red
+/// accordion" and "A tin whistle" share one form; "Grapes" has another.
+std::string formOf(std::string_view text) {
+  const auto ws = contentWords(text);
+  int capitals = 0, lower = 0;
+  for (const auto& w : ws) {
+    if (w.first || w.number) continue;
+    if (w.capital) {
+      ++capitals;
+    } else if (w.plain.size() > 3) {
+      ++lower;  // "for", "and", "with" stand in titles and phrases alike
+    }
+  }
+  const std::string caps = capitals && lower ? "mixed" : capitals ? "title" : lower ? "lower" : "";
+  bool plural = false;
+  if (!ws.empty() && !ws.back().number) {
+    const auto& last = ws.back().plain;
+    plural = last.size() >= 4 && last.back() == U's' && last[last.size() - 2] != U's';
+  }
+  return leadClass(text) + "/" + caps + "/" + (plural ? "plural" : "");
 }
 
 /// The share of a rule over one entry: 1/k if the right answer is among the k best, else 0.
@@ -93,7 +117,8 @@ double lookAlike(std::string_view a, std::string_view b) {
   return (wordShare + letterShare) / 2;
 }
 
-std::vector<BlindRule> blindRules(const std::vector<QuestionEntry>& entries) {
+std::vector<BlindRule> blindRules(const std::vector<QuestionEntry>& entries,
+                                  const std::vector<AnswerKinds>& kinds) {
   using Score = std::function<double(const QuestionEntry&, int)>;
   const auto text = [](const QuestionEntry& e, int p) -> const std::string& {
     return e.answerTexts[static_cast<std::size_t>(p - 1)];
@@ -111,19 +136,50 @@ std::vector<BlindRule> blindRules(const std::vector<QuestionEntry>& entries) {
   const Score likeTheRemoved = [text](const QuestionEntry& e, int p) {
     return lookAlike(text(e, p), text(e, e.removedAnswer));
   };
+  // A feature shown by some answers but not all: the player takes one of those.
+  const auto withFeature = [text](bool (*has)(std::string_view)) -> Score {
+    return [text, has](const QuestionEntry& e, int p) { return has(text(e, p)) ? 1.0 : 0.0; };
+  };
+  // The odd one out in form: the answer whose form the most others lack.
+  const Score oddForm = [text](const QuestionEntry& e, int p) {
+    double others = 0;
+    for (int q = 1; q <= 4; ++q) others += q != p && formOf(text(e, q)) != formOf(text(e, p));
+    return others;
+  };
+  const bool withKinds = kinds.size() == entries.size() && !entries.empty();
+  const auto kindOf = [&kinds, &entries](const QuestionEntry& e, int p) -> const std::string& {
+    return kinds[static_cast<std::size_t>(&e - entries.data())][static_cast<std::size_t>(p - 1)];
+  };
+  const Score sameKind = [kindOf](const QuestionEntry& e, int p) {
+    return kindOf(e, p) == kindOf(e, e.removedAnswer) ? 1.0 : 0.0;
+  };
+  const Score oddKind = [kindOf](const QuestionEntry& e, int p) {
+    double others = 0;
+    for (int q = 1; q <= 4; ++q) others += q != p && kindOf(e, q) != kindOf(e, p);
+    return others;
+  };
   struct Rule {
     const char* name;
     bool afterRemove;
     Score score;
+    bool needsKinds = false;
   };
   const Rule rules[] = {{"the longest of four", false, longest},
                         {"the shortest of four", false, shortest},
                         {"the most like the other three", false, likeTheOthers},
                         {"remove, then the longest of three", true, longest},
                         {"remove, then the shortest of three", true, shortest},
-                        {"remove, then the most like the removed one", true, likeTheRemoved}};
+                        {"remove, then the most like the removed one", true, likeTheRemoved},
+                        {"the one with an accent", false, withFeature(hasAccent)},
+                        {"the one with a digit", false, withFeature(hasDigit)},
+                        {"the one with a capital inside", false, withFeature(hasCapitalInside)},
+                        {"the one with punctuation", false, withFeature(hasPunctuation)},
+                        {"the odd one out in form", false, oddForm},
+                        {"the odd one out in kind", false, oddKind, true},
+                        {"remove, then the same kind as the removed one", true, sameKind, true}};
   std::vector<BlindRule> out;
   for (const auto& r : rules) {
+    if (r.needsKinds && !withKinds) continue;
     BlindRule b{r.name, r.afterRemove ? 3 : 4, 0, r.afterRemove ? kBoundOfThree : kBoundOfFour, {}};
     double won = 0;
     for (const auto& e : entries) {
@@ -132,7 +188,7 @@ std::vector<BlindRule> blindRules(const std::vector<QuestionEntry>& entries) {
         if (!r.afterRemove || p != e.removedAnswer) shown.push_back(p);
       const double s = shareOf(shown, e.rightAnswer, [&](int p) { return r.score(e, p); });
       won += s;
-      if (s > 0) b.wins.push_back(e.number);
+      if (s > 1.0 / static_cast<double>(shown.size()) + kSame) b.wins.push_back(e.number);
     }
     b.share = entries.empty() ? 0 : won / static_cast<double>(entries.size());
     out.push_back(std::move(b));

@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,7 +15,7 @@ struct BlindRule {
   int answersSeen = 4;    ///< 4 before the remove lifeline, 3 after it
   double share = 0;       ///< of the entries won, 0 to 1
   double bound = 0;       ///< the most it may win: chance plus a little
-  std::vector<int> wins;  ///< the entries it wins, wholly or in a tie
+  std::vector<int> wins;  ///< the entries where it does better than chance, wholly or in a tie
   bool kept() const { return share <= bound + 1e-9; }
 };
 
@@ -22,9 +23,18 @@ struct BlindRule {
 /// (folded, accents dropped, articles passed over), half the overlap of their letter pairs.
 double lookAlike(std::string_view a, std::string_view b);
 
+/// What kind of thing each of an entry's four answers is, by position ("a racing dog"), as the
+/// bank's notes record it.
+using AnswerKinds = std::array<std::string, 4>;
+
 /// The blind rules over these entries: the longest, the shortest and the most alike of the four;
 /// after the remove lifeline the longest and the shortest of the three left, and the one that
-/// looks most like the answer taken away. Lengths count characters.
-std::vector<BlindRule> blindRules(const std::vector<QuestionEntry>& entries);
+/// looks most like the answer taken away; the one of the four with an accent, a digit, a
+/// capital inside or punctuation where the others lack it, and the odd one out in form; and,
+/// given every entry's kinds, the odd one out in kind and, after remove, the one of the same
+/// kind as the answer taken away.
+/// Lengths count characters.
+std::vector<BlindRule> blindRules(const std::vector<QuestionEntry>& entries,
+                                  const std::vector<AnswerKinds>& kinds = {});
 
 }  // namespace zorelle

@@ -11,6 +11,7 @@
 #include "game/game.hpp"
 #include "quiz/bank_content.hpp"
 #include "quiz/bank_fit.hpp"
+#include "quiz/bank_notes.hpp"
 #include "support/game_fixture.hpp"
 #include "support/run_game.hpp"
 
@@ -102,8 +103,40 @@ TEST(Bank, TheFontsCoverEveryCharacterShown) {
 }
 
 TEST(Bank, TheShippedTextsKeepTheContentRules) {
-  EXPECT_EQ(contentFaults(QuestionBank::load(kAssets / "questions.json")),
-            std::vector<std::string>{});
+  const auto file = kAssets / "questions.json";
+  const auto notes = BankNotes::load(notesFileFor(file));
+  EXPECT_EQ(contentFaults(QuestionBank::load(file), &notes), std::vector<std::string>{});
+}
+
+TEST(BankNotes, NameEveryAnswerWithoutAKindAndEveryEntryWithoutAReason) {
+  auto bank = nlohmann::json::parse(shipped());
+  bank[11]["answerTexts"][0] = "Bread for the Road";
+  std::ifstream in(notesFileFor(kAssets / "questions.json"));
+  auto notesJson = nlohmann::json::parse(in);
+  notesJson[4].erase("why");
+  const auto notes = BankNotes::parse(notesJson.dump(), "questions-notes.json");
+  const auto faults = contentFaults(QuestionBank::parse(bank.dump(), "questions.json"), &notes);
+  EXPECT_EQ(faults, (std::vector<std::string>{
+                        "entry 5: notes: no reason why the hint works",
+                        "entry 12: notes: no kind for answer “Bread for the Road”",
+                        "entry 12: notes: a kind for “Toast for the Road”, which is no answer"}));
+}
+
+TEST(BankNotes, ABrokenNotesFileNamesTheEntry) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"[{\"number\": 3}]", "n.json: entry 3: kinds: missing"},
+      {"[{\"number\": 3, \"kinds\": {\"1993\": \"\"}}]",
+       "n.json: entry 3: kinds: no kind for “1993”"},
+      {"[{\"kinds\": {}}]", "n.json: entry 1: number: missing"},
+      {"{}", "n.json: not an array of entries"}};
+  for (const auto& [text, message] : cases) {
+    try {
+      BankNotes::parse(text, "n.json");
+      ADD_FAILURE() << text << " accepted";
+    } catch (const BankError& e) {
+      EXPECT_EQ(std::string(e.what()), message);
+    }
+  }
 }
 
 struct Unfair {
@@ -140,9 +173,9 @@ INSTANTIATE_TEST_SUITE_P(
              "entry 1: hintText: names the right answer “Zoë”"),
         text("hint_holds_the_first_word", "/45/hintText", "Meet me there",
              "entry 46: hintText: holds the right answer’s first word “Meet”"),
-        text("first_word_after_an_article", "/37/hintText", "Clementines!",
+        text("first_word_after_an_article", "/37/hintText", "Clementines galore",
              "entry 38: hintText: holds the right answer’s first word “clementine”"),
-        text("first_word_with_a_capital_accent", "/40/hintText", "RENÉE who?",
+        text("first_word_with_a_capital_accent", "/40/hintText", "RENÉE, perhaps",
              "entry 41: hintText: holds the right answer’s first word “Renée”"),
         text("straight_apostrophe", "/0/prompt", "What was Zorelle's first name?",
              "entry 1: prompt: holds a straight quote"),
@@ -152,6 +185,21 @@ INSTANTIATE_TEST_SUITE_P(
              "entry 50: answerTexts[4]: begins or ends with a space"),
         text("short_text_at_a_small_size", "/48/answerTexts/1", "Glitter on the Ceiling",
              "entry 49: answerSizes[2]: below 45 for 22 characters"),
+        // Spoken as "Hint: An odd year!."
+        text("hint_ends_in_a_mark", "/2/hintText", "An odd year!",
+             "entry 3: hintText: ends in a mark of its own"),
+        // One entry's text answering another's question.
+        text("prompt_names_another_entrys_answer", "/4/prompt",
+             "To which Canadian city did Zorelle’s family move from Sète?",
+             "entry 5: prompt: gives entry 2 away: holds “Sète” of its right answer “Sète”"),
+        text("prompt_holds_a_year", "/1/prompt", "In which harbour town was Zorelle born in 1997?",
+             "entry 2: prompt: gives entry 3 away: holds “1997” of its right answer “1997”"),
+        text(
+            "hint_holds_a_number_with_its_unit", "/21/hintText", "More than 40 scarves",
+            "entry 22: hintText: gives entry 28 away: holds “40 scarves” of its right answer “40”"),
+        text("answer_holds_another_entrys_title", "/20/answerTexts/2", "Tin Roof Rain",
+             "entry 21: answerTexts[3]: gives entry 8 away: holds “Roof Rain” of its right answer "
+             "“Tin Roof Rain”"),
         // One entry whose right answer is its small one is allowed; a second is one too many.
         Unfair{"small_answer_right_twice",
                [](auto& j) {

@@ -10,6 +10,7 @@
 #include <set>
 
 #include "quiz/bank_content.hpp"
+#include "quiz/bank_notes.hpp"
 #include "support/param_name.hpp"
 
 namespace zorelle::test {
@@ -32,25 +33,31 @@ QuestionEntry neutral(int n) {
   return entry(n, {"Birch", "Walnut", "Pinewood", "Pine"}, 2, 4);
 }
 
-std::set<std::string> broken(const std::vector<QuestionEntry>& entries) {
+/// Every answer of one kind unless the case says otherwise: remove then leaves three of one kind.
+const AnswerKinds kOneKind = {"tree", "tree", "tree", "tree"};
+
+std::set<std::string> broken(const std::vector<QuestionEntry>& entries,
+                             const std::vector<AnswerKinds>& kinds) {
   std::set<std::string> out;
-  for (const auto& r : blindRules(entries))
+  for (const auto& r : blindRules(entries, kinds))
     if (!r.kept()) out.insert(r.name);
   return out;
 }
 
-TEST(BlindRules, ANeutralEntryWinsNothing) {
-  for (const auto& r : blindRules({neutral(1)})) {
-    EXPECT_EQ(r.share, 0) << r.name;
+TEST(BlindRules, ANeutralEntryWinsNothingBeyondChance) {
+  // Where every answer shows a feature alike, or none does, the player picks at random.
+  for (const auto& r : blindRules({neutral(1)}, {kOneKind})) {
+    EXPECT_LE(r.share, 1.0 / r.answersSeen + 1e-9) << r.name;
     EXPECT_TRUE(r.wins.empty()) << r.name;
   }
 }
 
 struct Tell {
   std::string name;
-  QuestionEntry entry;  // shown beside neutral ones
-  int neutrals;         // how many: enough to keep every other rule within its bound
-  std::string rule;     // the one rule the bank then breaks
+  QuestionEntry entry;           // shown beside neutral ones
+  int neutrals;                  // how many: enough to keep every other rule within its bound
+  std::string rule;              // the one rule the bank then breaks
+  AnswerKinds kinds = kOneKind;  // the entry's, as the notes would record them
   friend void PrintTo(const Tell& t, std::ostream* os) { *os << t.name; }
 };
 
@@ -58,9 +65,13 @@ class OneTell : public ::testing::TestWithParam<Tell> {};
 
 TEST_P(OneTell, BreaksItsRuleAndNoOther) {
   std::vector<QuestionEntry> bank{GetParam().entry};
-  for (int k = 0; k < GetParam().neutrals; ++k) bank.push_back(neutral(k + 2));
-  EXPECT_EQ(broken(bank), std::set<std::string>{GetParam().rule});
-  for (const auto& r : blindRules(bank)) {
+  std::vector<AnswerKinds> kinds{GetParam().kinds};
+  for (int k = 0; k < GetParam().neutrals; ++k) {
+    bank.push_back(neutral(k + 2));
+    kinds.push_back(kOneKind);
+  }
+  EXPECT_EQ(broken(bank, kinds), std::set<std::string>{GetParam().rule});
+  for (const auto& r : blindRules(bank, kinds)) {
     if (r.name == GetParam().rule) {
       EXPECT_EQ(r.wins, std::vector<int>{1});
     }
@@ -69,25 +80,55 @@ TEST_P(OneTell, BreaksItsRuleAndNoOther) {
 
 INSTANTIATE_TEST_SUITE_P(
     SmallBanks, OneTell,
-    ::testing::Values(Tell{"right_is_the_longest",
-                           entry(1, {"Birch", "Hornbeams", "Pinewood", "Pine"}, 2, 4), 2,
-                           "the longest of four"},
-                      Tell{"right_is_the_shortest",
-                           entry(1, {"Birch", "Ash", "Pinewood", "Pine"}, 2, 4), 2,
-                           "the shortest of four"},
-                      Tell{"right_is_the_centre_of_the_set",
-                           entry(1, {"Birch", "Pines", "Pinewood", "Pinecone"}, 2, 1), 2,
-                           "the most like the other three"},
-                      // The remove lifeline takes away the one longer answer.
-                      Tell{"right_is_the_longest_left",
-                           entry(1, {"Birch", "Hornbeam", "Pine", "Pinewoods"}, 2, 4), 1,
-                           "remove, then the longest of three"},
-                      Tell{"right_is_the_shortest_left",
-                           entry(1, {"Alder", "Hornbeam", "Pinewood", "Pine"}, 1, 4), 1,
-                           "remove, then the shortest of three"},
-                      Tell{"right_is_the_removed_ones_twin",
-                           entry(1, {"Birch", "Pinewood", "Hornbeams", "Pine"}, 2, 4), 1,
-                           "remove, then the most like the removed one"}),
+    ::testing::Values(
+        Tell{"right_is_the_longest", entry(1, {"Birch", "Blackthorn", "Pinewood", "Pine"}, 2, 4), 2,
+             "the longest of four"},
+        Tell{"right_is_the_shortest", entry(1, {"Birch", "Ash", "Pinewood", "Pine"}, 2, 4), 2,
+             "the shortest of four"},
+        Tell{"right_is_the_centre_of_the_set",
+             entry(1, {"Birch", "Pinery", "Pinewood", "Pinecone"}, 2, 1), 2,
+             "the most like the other three"},
+        // The remove lifeline takes away the one longer answer.
+        Tell{"right_is_the_longest_left",
+             entry(1, {"Birch", "Hornbeam", "Pine", "Pinewoods"}, 2, 4), 1,
+             "remove, then the longest of three"},
+        Tell{"right_is_the_shortest_left",
+             entry(1, {"Alder", "Hornbeam", "Pinewood", "Pine"}, 1, 4), 1,
+             "remove, then the shortest of three"},
+        Tell{"right_is_the_removed_ones_twin",
+             entry(1, {"Birch", "Pinewood", "Hornbeams", "Pine"}, 2, 4), 1,
+             "remove, then the most like the removed one"},
+        // Features of the spelling, each on the right answer alone.
+        Tell{"right_alone_has_an_accent", entry(1, {"Birch", "Wälnut", "Pinewood", "Pine"}, 2, 4),
+             2, "the one with an accent"},
+        Tell{"right_alone_has_a_digit", entry(1, {"Birch", "Walnut 2", "Pinewood", "Pine"}, 2, 4),
+             2, "the one with a digit"},
+        Tell{"right_alone_has_a_capital_inside",
+             entry(1, {"Birch", "WalNut", "Pinewood", "Pine"}, 2, 4), 2,
+             "the one with a capital inside"},
+        Tell{"right_alone_has_a_hyphen", entry(1, {"Birch", "Wal-nut", "Pinewood", "Pine"}, 2, 4),
+             2, "the one with punctuation"},
+        Tell{"right_alone_has_an_apostrophe",
+             entry(1, {"Birch", "Wal’nut", "Pinewood", "Pine"}, 2, 4), 2,
+             "the one with punctuation"},
+        // Three bare nouns and one with an article.
+        Tell{"right_alone_has_an_article",
+             entry(1, {"Birch", "A walnut", "Pinewood", "Pine"}, 2, 4), 2,
+             "the odd one out in form"},
+        Tell{"right_alone_is_a_plural", entry(1, {"Birch", "Walnuts", "Pinewood", "Pine"}, 2, 4), 2,
+             "the odd one out in form"},
+        // Remove takes a nut tree; of the three left only the right one is one.
+        Tell{"right_is_the_removed_ones_kin",
+             entry(1, {"Birch", "Walnut", "Pinewood", "Pine"}, 2, 4),
+             1,
+             "remove, then the same kind as the removed one",
+             {"tree", "nut tree", "tree", "nut tree"}},
+        // Three conifers and the right answer, the one broadleaf.
+        Tell{"right_is_the_odd_kind",
+             entry(1, {"Birch", "Walnut", "Pinewood", "Pine"}, 2, 4),
+             2,
+             "the odd one out in kind",
+             {"conifer", "broadleaf", "conifer", "conifer"}}),
     ByName{});
 
 TEST(BlindRules, TiesAreShared) {
@@ -109,25 +150,44 @@ TEST(BlindRules, LookAlikeIgnoresCaseAccentsAndArticles) {
 TEST(BlindRules, AShippedBankWithATellFailsTheContentCheck) {
   std::ifstream in(kAssets / "questions.json");
   auto j = nlohmann::json::parse(in);
-  // Every right answer made (nearly always) the longest: both length rules break.
+  // Every right answer made (nearly always) the longest: both length rules break. (The words
+  // added change the answers' form too, which another rule sees; only length is looked at here.)
   for (auto& e : j) {
     auto& right = e["answerTexts"][e["rightAnswer"].get<int>() - 1];
     right = right.get<std::string>() + " for ever and ever";
   }
   std::vector<std::string> blind;
   for (const auto& f : contentFaults(QuestionBank::parse(j.dump(), "questions.json")))
-    if (f.rfind("blind rule", 0) == 0) blind.push_back(f);
+    if (f.rfind("blind rule", 0) == 0 && f.find("longest") != std::string::npos) blind.push_back(f);
   ASSERT_EQ(blind.size(), 2u) << ::testing::PrintToString(blind);
-  EXPECT_EQ(blind[0].rfind("blind rule “the longest of four”: wins 9", 0), 0u) << blind[0];
-  EXPECT_NE(blind[0].find("% of the entries (at most 30 %)"), std::string::npos) << blind[0];
-  EXPECT_EQ(blind[1].rfind("blind rule “remove, then the longest of three”: wins 9", 0), 0u)
-      << blind[1];
-  EXPECT_NE(blind[1].find("% of the entries (at most 40 %)"), std::string::npos) << blind[1];
+  const auto wins = [](const std::string& line, const std::string& rule, const std::string& bound) {
+    const std::string head = "blind rule “" + rule + "”: wins ";
+    EXPECT_EQ(line.rfind(head, 0), 0u) << line;
+    EXPECT_GE(std::atoi(line.c_str() + head.size()), 90) << line;
+    EXPECT_NE(line.find(" % of the entries (at most " + bound + ")"), std::string::npos) << line;
+  };
+  wins(blind[0], "the longest of four", "30 %");
+  wins(blind[1], "remove, then the longest of three", "40 %");
+}
+
+TEST(BlindRules, TheKindRuleNeedsEveryEntrysKinds) {
+  const std::vector<QuestionEntry> two{neutral(1), neutral(2)};
+  EXPECT_EQ(blindRules(two).size(), 11u);
+  EXPECT_EQ(blindRules(two, {kOneKind}).size(), 11u);
+  const auto all = blindRules(two, {kOneKind, kOneKind});
+  ASSERT_EQ(all.size(), 13u);
+  // Three left of the removed one's kind: a third each.
+  EXPECT_DOUBLE_EQ(all.back().share, 1.0 / 3);
 }
 
 TEST(BlindRules, TheShippedBankBeatsNoneOfThem) {
-  const auto rules = blindRules(QuestionBank::load(kAssets / "questions.json").entries());
-  ASSERT_EQ(rules.size(), 6u);
+  const auto file = kAssets / "questions.json";
+  const auto bank = QuestionBank::load(file);
+  std::vector<std::string> faults;
+  const auto kinds = BankNotes::load(notesFileFor(file)).kindsFor(bank, faults);
+  EXPECT_EQ(faults, std::vector<std::string>{});
+  const auto rules = blindRules(bank.entries(), kinds);
+  ASSERT_EQ(rules.size(), 13u);
   for (const auto& r : rules) EXPECT_TRUE(r.kept()) << r.name << " wins " << percent(r.share);
 }
 
