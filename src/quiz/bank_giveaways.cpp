@@ -67,13 +67,13 @@ std::set<std::u32string> unitsOf(const QuestionEntry& e) {
 }
 
 /// What of the part the text holds, as it spells it, or empty.
-std::string heldIn(const Words& ws, const Part& part, bool isAnswer,
+std::string heldIn(const std::string& text, const Words& ws, const Part& part, bool isAnswer,
                    const std::set<std::u32string>& units) {
   const auto at = find(ws, part.run);
   if (at == std::u32string::npos) return {};
   switch (part.kind) {
     case Part::Phrase:
-      return ws[at].written + " " + ws[at + 1].written;
+      return span(text, ws[at].begin, ws[at + 1].end);
     case Part::Name:
       for (std::size_t i = at; i < ws.size(); ++i) {
         if (ws[i].plain == part.run[0] && ws[i].capital && (isAnswer || !ws[i].first))
@@ -85,8 +85,8 @@ std::string heldIn(const Words& ws, const Part& part, bool isAnswer,
         if (ws[i].plain != part.run[0]) continue;
         if (part.run[0].size() >= 4) return ws[i].written;
         if (i + 1 < ws.size() && units.count(ws[i + 1].plain))
-          return ws[i].written + " " + ws[i + 1].written;
-        if (i > 0 && units.count(ws[i - 1].plain)) return ws[i - 1].written + " " + ws[i].written;
+          return span(text, ws[i].begin, ws[i + 1].end);
+        if (i > 0 && units.count(ws[i - 1].plain)) return span(text, ws[i - 1].begin, ws[i].end);
       }
       return {};
   }
@@ -110,7 +110,7 @@ std::vector<Giveaway> giveaways(const QuestionBank& bank) {
       for (const auto& [name, text] : fields) {
         const auto ws = contentWords(*text);
         for (const auto& p : parts) {
-          auto held = heldIn(ws, p, name[0] == 'a', units);
+          auto held = heldIn(*text, ws, p, name[0] == 'a', units);
           if (held.empty()) continue;
           out.push_back({a.number, b.number, name, std::move(held), right});
           break;

@@ -65,7 +65,11 @@ std::vector<Word> allWords(std::string_view text) {
     if (joinsDigits) {
       append(w.written, cps[i]);
     } else if (letterOrDigit(c)) {
-      if (w.plain.empty()) w.capital = upper(cps[i]);
+      if (w.plain.empty()) {
+        w.capital = upper(cps[i]);
+        w.begin = i;
+      }
+      w.end = i + 1;
       w.plain.push_back(c);
       append(w.written, cps[i]);
     } else if (!w.plain.empty()) {
@@ -121,6 +125,13 @@ std::vector<Word> contentWords(std::string_view text) {
   std::vector<Word> out;
   for (auto& w : allWords(text))
     if (!passedOver().count(w.plain)) out.push_back(std::move(w));
+  return out;
+}
+
+std::string span(std::string_view utf8, std::size_t from, std::size_t to) {
+  const auto cps = codePoints(utf8);
+  std::string out;
+  for (std::size_t i = from; i < to && i < cps.size(); ++i) append(out, cps[i]);
   return out;
 }
 

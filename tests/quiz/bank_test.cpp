@@ -197,6 +197,10 @@ INSTANTIATE_TEST_SUITE_P(
         text(
             "hint_holds_a_number_with_its_unit", "/21/hintText", "More than 40 scarves",
             "entry 22: hintText: gives entry 28 away: holds “40 scarves” of its right answer “40”"),
+        text("prompt_holds_a_title_with_small_words", "/13/prompt",
+             "Zorelle’s sister Margaux saw the Lanterns in the Rain Tour. What is her job?",
+             "entry 14: prompt: gives entry 47 away: holds “Lanterns in the Rain” of its right "
+             "answer “The Lanterns in the Rain Tour”"),
         text("answer_holds_another_entrys_title", "/20/answerTexts/2", "Tin Roof Rain",
              "entry 21: answerTexts[3]: gives entry 8 away: holds “Roof Rain” of its right answer "
              "“Tin Roof Rain”"),
