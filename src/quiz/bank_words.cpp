@@ -128,6 +128,14 @@ std::vector<Word> contentWords(std::string_view text) {
   return out;
 }
 
+bool looksPlural(const std::u32string& w) {
+  if (w.size() < 4) return false;
+  const auto endsIn = [&w](std::u32string_view end) {
+    return w.size() >= end.size() && w.compare(w.size() - end.size(), end.size(), end) == 0;
+  };
+  return (endsIn(U"s") && !endsIn(U"ss")) || endsIn(U"aux") || endsIn(U"eux");  // -s; French -x
+}
+
 std::string span(std::string_view utf8, std::size_t from, std::size_t to) {
   const auto cps = codePoints(utf8);
   std::string out;

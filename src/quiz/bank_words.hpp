@@ -35,6 +35,10 @@ struct Word {
 /// over. Anything but letters and digits separates words; an apostrophe's "s" is passed over.
 std::vector<Word> contentWords(std::string_view text);
 
+/// Whether a plain word has a plural's ending in the bank's languages ("larks", "châteaux"; not
+/// "glass"), the other place that knows their grammar.
+bool looksPlural(const std::u32string& plain);
+
 /// The code points from..to of a text, in UTF-8: what a run of words spans, small words too.
 std::string span(std::string_view utf8, std::size_t from, std::size_t to);
 

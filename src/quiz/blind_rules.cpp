@@ -61,8 +61,8 @@ bool hasPunctuation(std::string_view text) {
 
 /// The grammatical form of an answer as its spelling shows it: the small word it begins with,
 /// whether its words after the first are capitalised (a name or title) or not, whether it ends
-/// in a plural (an "s", in the bank's languages); digits have a rule of their own. "A red
-/// accordion" and "A tin whistle" share one form; "Grapes" has another.
+/// in a plural; digits have a rule of their own. "A red accordion" and "A tin whistle" share
+/// one form; "Grapes" has another.
 std::string formOf(std::string_view text) {
   const auto ws = contentWords(text);
   int capitals = 0, lower = 0;
@@ -78,7 +78,7 @@ std::string formOf(std::string_view text) {
   bool plural = false;
   if (!ws.empty() && !ws.back().number) {
     const auto& last = ws.back().plain;
-    plural = last.size() >= 4 && last.back() == U's' && last[last.size() - 2] != U's';
+    plural = looksPlural(last);
   }
   return leadClass(text) + "/" + caps + "/" + (plural ? "plural" : "");
 }
