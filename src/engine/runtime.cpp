@@ -24,6 +24,14 @@ void Runtime::changePrefs(AccessPrefs prefs) {
   if (prefsChanged) prefsChanged();
 }
 
+Frame Runtime::frameStep(Millis now, const Viewport& vp, const DrawList& shown) {
+  scheduler.advanceTo(now);
+  access.refresh(vp);
+  Frame f{stage.drawList()};
+  f.differs = f.list != shown;
+  return f;
+}
+
 void Runtime::requestQuit() {
   if (quit_) return;
   quit_ = true;

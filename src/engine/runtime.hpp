@@ -20,6 +20,13 @@
 
 namespace engine {
 
+/// What one frame step made: the draw list of this instant, and whether it differs from the
+/// one on screen.
+struct Frame {
+  DrawList list;
+  bool differs = false;
+};
+
 /// Which of the game's advert ids the platform's advert service knows it by.
 enum class AdvertIds {
   Store,    ///< the app store's id: a desktop, a browser other than Android's
@@ -80,6 +87,11 @@ class Runtime {
   void changePrefs(AccessPrefs prefs);
   /// Set by the game: takes up the preferences changed during the run.
   std::function<void()> prefsChanged;
+
+  /// One frame of the game, the same on every backend: the clock advanced to now, the access
+  /// tree made for this viewport, and the draw list of that instant compared with the one
+  /// shown. What to do with it (draw, sleep, wait for an event) is the backend's.
+  Frame frameStep(Millis now, const Viewport& vp, const DrawList& shown);
 
   /// Asks the backend to end the run once the current event has been handled.
   void requestQuit();

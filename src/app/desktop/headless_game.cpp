@@ -17,9 +17,11 @@ HeadlessGame::HeadlessGame(const SessionOptions& o)
   refresh();
 }
 
-void HeadlessGame::refresh() {
-  rt().access.refresh(engine::Viewport::fit(options_.pixelWidth, options_.pixelHeight,
-                                            display().width, display().height));
+void HeadlessGame::step(engine::Millis now) {
+  frame_ = rt().frameStep(now,
+                          engine::Viewport::fit(options_.pixelWidth, options_.pixelHeight,
+                                                display().width, display().height),
+                          frame_.list);
 }
 
 void HeadlessGame::down(double x, double y) {
@@ -51,8 +53,7 @@ void HeadlessGame::key(const std::string& key) {
 bool HeadlessGame::wait(engine::Millis ms) {
   auto& clock = rt().scheduler;
   const bool fits = ms >= 0 && ms <= engine::kClockMax - clock.now();
-  clock.advanceTo(fits ? clock.now() + ms : engine::kClockMax);
-  refresh();
+  step(fits ? clock.now() + ms : engine::kClockMax);
   return fits;
 }
 
@@ -62,7 +63,7 @@ bool HeadlessGame::render() {
     offscreen_ = std::make_unique<engine::sdl::Offscreen>(options_.pixelWidth, options_.pixelHeight,
                                                           fonts_, rt().assets, &rt().console);
   }
-  return offscreen_->draw(rt().stage.drawList(), display().width, display().height);
+  return offscreen_->draw(frame_.list, display().width, display().height);
 }
 
 bool HeadlessGame::shot(const std::filesystem::path& file, std::string& reason) {

@@ -50,9 +50,10 @@ class HeadlessGame {
   engine::sdl::Offscreen* offscreen() { return offscreen_.get(); }
 
  private:
-  /// Brings the access tree and the focus up to date after each command, as a window does
-  /// before each frame.
-  void refresh();
+  /// The frame step a window takes before each frame, after each command: the clock to now,
+  /// the access tree and the focus up to date, the draw list of this instant.
+  void step(engine::Millis now);
+  void refresh() { step(rt().scheduler.now()); }
 
   engine::sdl::Libraries libs_{false};
   engine::sdl::Fonts fonts_;
@@ -60,6 +61,8 @@ class HeadlessGame {
   SessionOptions options_;
   Session session_;
   std::unique_ptr<engine::sdl::Offscreen> offscreen_;
+  /// The last step's frame: what a window would show now.
+  engine::Frame frame_;
 };
 
 }  // namespace zorelle

@@ -178,11 +178,9 @@ void Window::run(Runtime& rt, Fonts& fonts, double contentW, double contentH, in
     outputSize(pw, ph);
     const Viewport vp = Viewport::fit(pw, ph, contentW, contentH);
 
-    rt.scheduler.advanceTo(clock());
+    // A mail program that failed since the last frame gives way to its mailto: URL.
     rt.composer.poll();
-    rt.access.refresh(vp);
-    DrawList list = rt.stage.drawList();
-    const bool differs = list != shown;
+    auto [list, differs] = rt.frameStep(clock(), vp, shown);
     if (pacer_.drawNow(differs, clock())) {
       painter.draw(list, vp);
       SDL_RenderPresent(renderer_.get());

@@ -98,10 +98,7 @@ void Host::blur() {
 }
 
 void Host::frame() {
-  rt_.scheduler.advanceTo(clock());
-  rt_.access.refresh(viewport());
-  DrawList list = rt_.stage.drawList();
-  const bool differs = list != shown_;
+  auto [list, differs] = rt_.frameStep(clock(), viewport(), shown_);
   if (pacer_.drawNow(differs, clock())) {
     const bool complete = painter_.draw(list, viewport());
     ++frames_;
