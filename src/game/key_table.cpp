@@ -38,9 +38,9 @@ constexpr Binding kBindings[] = {
     {"t", Where::Title, "text"},
     {"enter", Where::Title, "start"},
     {"space", Where::Title, "start"},
-    // The next button is named like the first answer; only Enter and Space reach it.
-    {"enter", Where::Celebration, "answer1"},
-    {"space", Where::Celebration, "answer1"},
+    // Only Enter and Space reach NEXT, though it is named like the first answer.
+    {"enter", Where::Celebration, screens::kNextButton},
+    {"space", Where::Celebration, screens::kNextButton},
 };
 
 /// The group a binding acts in, if that screen or dialog is showing.
@@ -63,9 +63,9 @@ const engine::Group* groupFor(Game& game, Where where) {
     case Where::Celebration:
       return onScreen(screen == screens::kCelebration);
     case Where::OutOfLifelines:
-      return overlay("reward");
+      return overlay(dialogs::kOutOfLifelines);
     case Where::Final:
-      return overlay("reward_group");
+      return overlay(dialogs::kFinal);
   }
   return nullptr;
 }

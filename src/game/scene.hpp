@@ -15,8 +15,6 @@ class Scene {
   virtual void enter(engine::Group& view) { (void)view; }
   /// Every departure, as the change that takes the screen off begins.
   virtual void exit() {}
-  /// When a discard releases the screen's objects.
-  virtual void destroyed() {}
   /// Whether this visit holds what building the screen afresh would lose (a new shape of the
   /// screen then waits until it is left).
   virtual bool keepsLayout() const { return false; }

@@ -64,7 +64,6 @@ void SceneDirector::discard(const std::string& name) {
 
 void SceneDirector::release(Released r) {
   r.view->removeSelf();
-  r.scene->destroyed();
 }
 
 void SceneDirector::settle() {

@@ -11,7 +11,7 @@ void Reward::open(const AnswerButtons& answers) {
   const double w = game_.w, h = game_.h;
   // Play and Cancel click on the touch-down and act on the release.
   dialog_ = addTwoButtonDialog(
-      game_, {.group = "reward",
+      game_, {.group = dialogs::kOutOfLifelines,
               .panelY = h / 2 + 40,
               .panelW = w / 2 + 150,
               .panelH = h - 120,

@@ -16,7 +16,7 @@ namespace engine {
 /// the open dialog (the topmost) or else of the screen on top, in the order the screen added
 /// them; Enter and Space press the focused button through the touch path. Focus starts on the
 /// first button of each new screen or dialog; its ring is drawn once a key has moved it (or
-/// always, when asked), so a player who only taps never sees it.
+/// from the start while speech is on), so a player who only taps never sees it.
 class Access {
  public:
   Access(Stage& stage, AccessPresenter* presenter);
@@ -38,10 +38,8 @@ class Access {
   void move(int step);
   /// The focused button, if any.
   std::shared_ptr<ImageButton> focused() const;
-  /// Whether the ring is drawn (a key moved the focus, or always()).
+  /// Whether the ring is drawn (a key moved the focus, or speech is on).
   bool shown() const { return shown_; }
-  /// Shows the focus from the start (a player who listens rather than looks).
-  void showAlways() { shown_ = true; }
   /// Speech on or off: told to the presenter; while on, the focus shows from the start.
   void setSpeaking(bool on);
 

@@ -14,7 +14,6 @@ class Adverts {
   void init(const std::string& provider, const std::string& appId);
   void show();
 
-  bool initialised() const { return !provider_.empty(); }
   const std::string& provider() const { return provider_; }
   const std::string& appId() const { return appId_; }
   int shown() const { return shown_; }

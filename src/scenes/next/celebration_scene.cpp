@@ -34,7 +34,7 @@ void CelebrationScene::enter(engine::Group& view) {
   describe(*praised, engine::Role::Text, praise.text);
   game_.rt.announcer.say(std::string("Correct! ") + praise.text);
   stars_.build(view);
-  auto next = addButton(view, "answer1", "next1.png", -400, h - 300, 420, 130,
+  auto next = addButton(view, screens::kNextButton, "next1.png", -400, h - 300, 420, 130,
                         [this](engine::Phase p) { onNext(p); });
   next->enabled = false;
   next_ = next;

@@ -12,7 +12,7 @@ void FinalDialog::open() {
   const double w = game_.w, h = game_.h;
   // Both buttons act at once on the touch-down and play no click.
   dialog_ =
-      addTwoButtonDialog(game_, {.group = "reward_group",
+      addTwoButtonDialog(game_, {.group = dialogs::kFinal,
                                  .panelY = h / 2,
                                  .panelW = w / 1.1,
                                  .panelH = h - 40,

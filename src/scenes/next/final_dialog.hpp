@@ -7,7 +7,10 @@ namespace zorelle {
 class Game;
 
 /// The thank-you dialog after question 50: either answer starts the quiz again at question 1,
-/// Yes after asking for an advert.
+/// Yes after asking for an advert. It lives with the celebration screen, not beside the
+/// out-of-lifelines dialog in dialogs/, because only that screen opens it and nothing below
+/// needs to: the question screen reaches the other dialog through game/out_of_lifelines.hpp,
+/// so that one must stand apart from every screen.
 class FinalDialog {
  public:
   explicit FinalDialog(Game& game) : game_(game) {}
@@ -27,7 +30,7 @@ class FinalDialog {
   void restartAtQuestionOne();
 
   Game& game_;
-  engine::Ref<engine::Group> dialog_;  // `reward_group`
+  engine::Ref<engine::Group> dialog_;  // dialogs::kFinal
 };
 
 }  // namespace zorelle

@@ -15,12 +15,6 @@ namespace engine::sdl {
 Painter::Painter(SDL_Renderer* r, Fonts& fonts, const AssetPaths& assets, Console* console)
     : r_(r), fonts_(fonts), assets_(assets), console_(console) {}
 
-std::size_t Painter::cachedTextures() const {
-  std::size_t n = transient_.size();
-  for (const auto& [name, e] : images_) n += (e.full.tex ? 1 : 0) + e.sized.size();
-  return n;
-}
-
 void Painter::upload(SDL_Surface* from, Cached& c) {
   c.w = from->w;
   c.h = from->h;

@@ -31,7 +31,6 @@ class Painter {
   const std::map<std::string, int>& scalings() const { return scalings_; }
   /// Pixels held in sized copies of images now.
   std::size_t sizedPixels() const { return sizedPixels_; }
-  std::size_t cachedTextures() const;
 
  private:
   struct Cached {
