@@ -1,5 +1,9 @@
 #pragma once
+#include <array>
+#include <iterator>
+
 #include "game/game.hpp"
+#include "quiz/lifeline_kinds.hpp"
 
 namespace zorelle {
 
@@ -15,11 +19,23 @@ inline constexpr FontFile kFontFiles[] = {{kMarkerFelt, "fonts/PatrickHand-Regul
                                           {kChalkduster, "fonts/CabinSketch-Bold.ttf"}};
 
 /// Without these it plays on: an image is drawn as a placeholder, a sound stays silent.
-inline constexpr const char* kImageFiles[] = {
-    "startPage.png", "title.png",       "start.png",        "email.png",   "text.png",
-    "env1.jpg",      "quillo1.jpg",     "quillo2.jpg",      "quillo3.jpg", "quillo4.jpg",
-    "template.png",  "skips.png",       "removes.png",      "hints.png",   "quillo5.jpg",
-    "next1.png",     "Star-Active.png", "Star-Inactive.png"};
+/// The images: the screens' own, with each lifeline's button (its row of kLifelineKinds)
+/// after the question screen's.
+inline constexpr const char* kScreenImagesBeforeLifelines[] = {
+    "startPage.png", "title.png",   "start.png",   "email.png",   "text.png",    "env1.jpg",
+    "quillo1.jpg",   "quillo2.jpg", "quillo3.jpg", "quillo4.jpg", "template.png"};
+inline constexpr const char* kScreenImagesAfterLifelines[] = {
+    "quillo5.jpg", "next1.png", "Star-Active.png", "Star-Inactive.png"};
+inline constexpr auto kImageFiles = [] {
+  std::array<const char*, std::size(kScreenImagesBeforeLifelines) + kLifelineKinds.size() +
+                              std::size(kScreenImagesAfterLifelines)>
+      all{};
+  auto at = all.begin();
+  for (const char* f : kScreenImagesBeforeLifelines) *at++ = f;
+  for (const auto& l : kLifelineKinds) *at++ = l.art;
+  for (const char* f : kScreenImagesAfterLifelines) *at++ = f;
+  return all;
+}();
 inline constexpr const char* kSoundFiles[] = {"click.mp3", "cheers.mp3"};
 
 }  // namespace zorelle

@@ -1,7 +1,10 @@
 #include "game/key_table.hpp"
 
+#include <optional>
+
 #include "game/game.hpp"
 #include "game/screen_names.hpp"
+#include "quiz/lifeline_kinds.hpp"
 
 namespace zorelle {
 
@@ -31,9 +34,6 @@ constexpr Binding kBindings[] = {
     {"b", Where::Question, "answer2"},
     {"c", Where::Question, "answer3"},
     {"d", Where::Question, "answer4"},
-    {"s", Where::Question, "skip"},
-    {"r", Where::Question, "remove"},
-    {"h", Where::Question, "hint"},
     {"e", Where::Title, "email"},
     {"t", Where::Title, "text"},
     {"enter", Where::Title, "start"},
@@ -75,12 +75,19 @@ const engine::Group* groupFor(Game& game, Where where) {
 engine::KeyAction keyAction(Game& game, std::string_view key) {
   // The keyboard focus first: Tab moves it, and Enter or Space press what it shows.
   if (auto focus = game.rt.access.keyAction(key); focus.button || focus.command) return focus;
-  for (const auto& b : kBindings) {
-    if (b.key != key) continue;
+  const auto bound = [&](const Binding& b) -> std::optional<engine::KeyAction> {
+    if (b.key != key) return std::nullopt;
     const auto* group = groupFor(game, b.where);
-    if (!group) continue;
+    if (!group) return std::nullopt;
     // Found or not, the key belongs to this screen or dialog now.
-    return {engine::findButton(*group, b.button), {}};
+    return engine::KeyAction{engine::findButton(*group, b.button), {}};
+  };
+  for (const auto& b : kBindings) {
+    if (auto action = bound(b)) return *action;
+  }
+  // Each lifeline's key, from its row of the lifelines' table.
+  for (const auto& l : kLifelineKinds) {
+    if (auto action = bound({l.key, Where::Question, l.button})) return *action;
   }
   if (key == "m") return {{}, [&game] { game.sound.toggle(); }};
   if (key == "v") return {{}, [&game] { game.speech.toggle(); }};

@@ -9,14 +9,14 @@ namespace zorelle {
 
 namespace {
 constexpr double kButtonSize = 100, kButtonTopFromBottom = 170, kCountFromBottom = 40;
+/// Between the centres of two buttons side by side; the row is centred on the screen.
+constexpr double kButtonSpacing = 250;
 }  // namespace
 
 const std::array<Lifelines::Row, kLifelineKinds.size()> Lifelines::kRows{{
-    {Lifeline::Skip, "skip", "Skip", "skipNumberText", "skips.png", -250, &Lifelines::skip, false},
-    {Lifeline::Remove, "remove", "Remove a wrong answer", "removeNumberText", "removes.png", 0,
-     &Lifelines::removeWrongAnswer, true},
-    {Lifeline::Hint, "hint", "Hint", "hintNumberText", "hints.png", 250, &Lifelines::showHint,
-     true},
+    {Lifeline::Skip, &Lifelines::skip, false},
+    {Lifeline::Remove, &Lifelines::removeWrongAnswer, true},
+    {Lifeline::Hint, &Lifelines::showHint, true},
 }};
 
 void Lifelines::build(engine::Group& view) {
@@ -25,14 +25,17 @@ void Lifelines::build(engine::Group& view) {
   // Another game on the same boxes may have spent since the last question.
   game_.stock.refresh();
   for (const auto& row : kRows) {
-    auto& s = shown_[static_cast<std::size_t>(row.id)];
+    const auto i = static_cast<std::size_t>(row.id);
+    const auto& kind = kindOf(row.id);
+    auto& s = shown_[i];
     s.countOnEntry = game_.stock.count(row.id);
-    const double cx = w / 2 + row.dx;
+    const double middle = static_cast<double>(kRows.size() - 1) / 2;
+    const double cx = w / 2 + (static_cast<double>(i) - middle) * kButtonSpacing;
     s.button =
-        addButton(view, row.button, row.art, cx - kButtonSize / 2, h - kButtonTopFromBottom,
+        addButton(view, kind.button, kind.art, cx - kButtonSize / 2, h - kButtonTopFromBottom,
                   kButtonSize, kButtonSize, [this, &row](engine::Phase p) { press(row, p); });
-    describe(*s.button.get(), engine::Role::Button, spokenName(row, s.countOnEntry));
-    s.countLabel = addText(view, row.countLabel, std::to_string(s.countOnEntry), cx,
+    describe(*s.button.get(), engine::Role::Button, spokenName(kind, s.countOnEntry));
+    s.countLabel = addText(view, kind.countLabel, std::to_string(s.countOnEntry), cx,
                            h - kCountFromBottom, kMarkerFelt, 40, game_.palette().lifelineCount);
   }
 }
@@ -68,8 +71,8 @@ void Lifelines::press(const Row& row, engine::Phase p) {
   if (row.liftsWrongAnswer && view_.answeredWrong) clearOverlay();
 }
 
-std::string Lifelines::spokenName(const Row& row, int count) {
-  return std::string(row.spoken) + ", " + (count > 0 ? std::to_string(count) : "none") + " left";
+std::string Lifelines::spokenName(const LifelineKind& kind, int count) {
+  return std::string(kind.spoken) + ", " + (count > 0 ? std::to_string(count) : "none") + " left";
 }
 
 void Lifelines::skip() {

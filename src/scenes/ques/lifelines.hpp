@@ -25,14 +25,9 @@ class Lifelines {
   bool used() const { return used_; }
 
  private:
-  /// One lifeline as this screen shows it.
+  /// What using a lifeline does on this screen; its names, art and key are its kind's.
   struct Row {
     Lifeline id;
-    const char* button;      // the button's object name
-    const char* spoken;      // the button's name for a screen reader, before its count
-    const char* countLabel;  // the object name of the count beneath it
-    const char* art;
-    double dx;                 // of the button's centre from the screen's middle
     void (Lifelines::*use)();  // its own effect, after one has been spent
     bool liftsWrongAnswer;     // using it takes the wrong-answer overlay away
   };
@@ -47,7 +42,7 @@ class Lifelines {
   /// Takes the wrong-answer overlay away and enables the answers left.
   void clearOverlay();
   /// "Skip, 4 left", "Hint, none left".
-  static std::string spokenName(const Row& row, int count);
+  static std::string spokenName(const LifelineKind& kind, int count);
 
   Game& game_;
   const QuestionEntry& entry_;
