@@ -6,6 +6,10 @@
 
 namespace engine::web {
 
+AudioDevice::AudioDevice() {
+  zorelle_sound_channels(Audio::kChannels);
+}
+
 std::optional<Millis> AudioDevice::load(int index, const std::string& path) {
   const double ms = zorelle_sound_load(index, path.c_str());
   if (ms < 0) return std::nullopt;

@@ -7,6 +7,8 @@ namespace engine::web {
 /// The audio context starts locked until the first touch and is suspended while hidden.
 class AudioDevice : public engine::AudioDevice {
  public:
+  /// Tells the page how many channels the game has.
+  AudioDevice();
   std::optional<Millis> load(int index, const std::string& path) override;
   void play(int index, int channel, std::optional<Millis> maxMs) override;
   void setVolume(int channel, double volume) override;

@@ -35,6 +35,8 @@ void zorelle_sound_fade(int channel, double ms);
 void zorelle_sound_halt(int channel);
 void zorelle_sound_pause(int paused);
 void zorelle_sound_mute(int muted);
+/// How many channels the game has (Audio::kChannels), before any sound is played.
+void zorelle_sound_channels(int count);
 
 // localStorage.
 char* zorelle_storage_ready();  ///< null, or why local storage cannot be used (malloc'd)

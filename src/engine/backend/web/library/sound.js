@@ -7,6 +7,7 @@ mergeInto(LibraryManager.library, {
   $ZWSound__deps: ['$ZW'],
   $ZWSound: {
     sounds: [],
+    count: 0,  // the game's channels, as C++ hands them over (zorelle_sound_channels)
     channels: [],
     master: null,
     paused: false,
@@ -15,7 +16,7 @@ mergeInto(LibraryManager.library, {
     // Sound channels, as many as the game's: each gets its gain node with its first sound;
     // until then (and before the audio context is open) a channel only keeps its volume.
     channel: function(n) {
-      while (ZWSound.channels.length < 32) {
+      while (ZWSound.channels.length < ZWSound.count) {
         ZWSound.channels.push({gain: null, source: null, volume: 1});
       }
       return ZWSound.channels[n];
@@ -116,6 +117,11 @@ mergeInto(LibraryManager.library, {
   zorelle_sound_halt__deps: ['$ZWSound'],
   zorelle_sound_halt: function(channel) {
     ZWSound.silence(ZWSound.channel(channel));
+  },
+
+  zorelle_sound_channels__deps: ['$ZWSound'],
+  zorelle_sound_channels: function(count) {
+    ZWSound.count = count;
   },
 
   zorelle_sound_mute__deps: ['$ZWSound'],
