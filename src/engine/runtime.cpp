@@ -24,11 +24,12 @@ void Runtime::changePrefs(AccessPrefs prefs) {
   if (prefsChanged) prefsChanged();
 }
 
-Frame Runtime::frameStep(Millis now, const Viewport& vp, const DrawList& shown) {
+Frame Runtime::frameStep(Millis now, const Viewport& vp, const DrawList* shown) {
   scheduler.advanceTo(now);
   access.refresh(vp);
+  if (!shown) return {};
   Frame f{stage.drawList()};
-  f.differs = f.list != shown;
+  f.differs = f.list != *shown;
   return f;
 }
 

@@ -90,8 +90,10 @@ class Runtime {
 
   /// One frame of the game, the same on every backend: the clock advanced to now, the access
   /// tree made for this viewport, and the draw list of that instant compared with the one
-  /// shown. What to do with it (draw, sleep, wait for an event) is the backend's.
-  Frame frameStep(Millis now, const Viewport& vp, const DrawList& shown);
+  /// shown. What to do with it (draw, sleep, wait for an event) is the backend's. A caller
+  /// with no screen to keep up (the headless game between its pictures) passes no list shown
+  /// and gets none: making one at every command would double a headless round's time.
+  Frame frameStep(Millis now, const Viewport& vp, const DrawList* shown);
 
   /// Asks the backend to end the run once the current event has been handled.
   void requestQuit();

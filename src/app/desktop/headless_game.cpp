@@ -1,7 +1,7 @@
 #include "app/desktop/headless_game.hpp"
 
+#include "engine/core/replace_file.hpp"
 #include "engine/debug/dump.hpp"
-#include "engine/storage/replace_file.hpp"
 
 namespace zorelle {
 
@@ -17,11 +17,12 @@ HeadlessGame::HeadlessGame(const SessionOptions& o)
   refresh();
 }
 
-void HeadlessGame::step(engine::Millis now) {
-  frame_ = rt().frameStep(now,
-                          engine::Viewport::fit(options_.pixelWidth, options_.pixelHeight,
-                                                display().width, display().height),
-                          frame_.list);
+void HeadlessGame::step(engine::Millis now, bool drawn) {
+  auto frame = rt().frameStep(now,
+                              engine::Viewport::fit(options_.pixelWidth, options_.pixelHeight,
+                                                    display().width, display().height),
+                              drawn ? &frame_.list : nullptr);
+  if (drawn) frame_ = std::move(frame);
 }
 
 void HeadlessGame::down(double x, double y) {
@@ -58,7 +59,7 @@ bool HeadlessGame::wait(engine::Millis ms) {
 }
 
 bool HeadlessGame::render() {
-  refresh();
+  step(rt().scheduler.now(), true);
   if (!offscreen_) {
     offscreen_ = std::make_unique<engine::sdl::Offscreen>(options_.pixelWidth, options_.pixelHeight,
                                                           fonts_, rt().assets, &rt().console);

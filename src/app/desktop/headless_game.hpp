@@ -51,8 +51,8 @@ class HeadlessGame {
 
  private:
   /// The frame step a window takes before each frame, after each command: the clock to now,
-  /// the access tree and the focus up to date, the draw list of this instant.
-  void step(engine::Millis now);
+  /// the access tree and the focus up to date; with drawn, the draw list of this instant too.
+  void step(engine::Millis now, bool drawn = false);
   void refresh() { step(rt().scheduler.now()); }
 
   engine::sdl::Libraries libs_{false};
@@ -61,7 +61,7 @@ class HeadlessGame {
   SessionOptions options_;
   Session session_;
   std::unique_ptr<engine::sdl::Offscreen> offscreen_;
-  /// The last step's frame: what a window would show now.
+  /// The frame the last picture was drawn from.
   engine::Frame frame_;
 };
 

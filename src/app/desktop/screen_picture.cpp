@@ -1,7 +1,7 @@
 #include "app/desktop/screen_picture.hpp"
 
 #include "engine/backend/sdl/offscreen.hpp"
-#include "engine/storage/replace_file.hpp"
+#include "engine/core/replace_file.hpp"
 
 namespace zorelle {
 

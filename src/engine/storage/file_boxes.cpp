@@ -7,8 +7,8 @@
 #include <cerrno>
 #include <chrono>
 
+#include "engine/core/replace_file.hpp"
 #include "engine/core/small_file.hpp"
-#include "engine/storage/replace_file.hpp"
 
 namespace engine {
 

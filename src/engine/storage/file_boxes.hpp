@@ -6,7 +6,7 @@
 namespace engine {
 
 /// Boxes as small JSON files in one folder, `NAME.json`. A save replaces the box whole
-/// (engine/storage/replace_file.hpp: a temporary `NAME.json.<16 hex digits>.tmp` beside it).
+/// (engine/core/replace_file.hpp: a temporary `NAME.json.<16 hex digits>.tmp` beside it).
 class FileBoxes : public BoxMedium {
  public:
   explicit FileBoxes(std::filesystem::path dir);

@@ -180,7 +180,7 @@ void Window::run(Runtime& rt, Fonts& fonts, double contentW, double contentH, in
 
     // A mail program that failed since the last frame gives way to its mailto: URL.
     rt.composer.poll();
-    auto [list, differs] = rt.frameStep(clock(), vp, shown);
+    auto [list, differs] = rt.frameStep(clock(), vp, &shown);
     if (pacer_.drawNow(differs, clock())) {
       painter.draw(list, vp);
       SDL_RenderPresent(renderer_.get());

@@ -98,7 +98,7 @@ void Host::blur() {
 }
 
 void Host::frame() {
-  auto [list, differs] = rt_.frameStep(clock(), viewport(), shown_);
+  auto [list, differs] = rt_.frameStep(clock(), viewport(), &shown_);
   if (pacer_.drawNow(differs, clock())) {
     const bool complete = painter_.draw(list, viewport());
     ++frames_;

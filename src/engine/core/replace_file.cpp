@@ -1,4 +1,4 @@
-#include "engine/storage/replace_file.hpp"
+#include "engine/core/replace_file.hpp"
 
 #include <fcntl.h>
 #include <unistd.h>
