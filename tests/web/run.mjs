@@ -1,12 +1,14 @@
 // The browser tests of the web build: Debian's Chromium in a phone context, driven by real
 // touches, against build-web/site served on 127.0.0.1.
 //
-//   node tests/web/run.mjs [PART...]   every test, or those whose name contains a PART
+//   node tests/web/run.mjs [--repeat N] [PART...]   every test, or those whose name contains a PART
 //
 // One line per test (ok or FAIL, with what failed), the console warnings seen, then one closing
 // line `browser: N passed, N failed`; exit status 1 when any failed. Pictures and console
 // logs of failed tests go to build-web/test-output/. WEB_TEST_JOBS sets how many tests run at
-// once (default 4).
+// once (default 4). --repeat N runs the chosen tests N times over, one whole round of them after
+// another, and ends with each test's tally and every failure it had: a test that fails now and
+// then shows itself here before it fails someone else's landing.
 import {existsSync} from 'node:fs';
 import {chromium} from 'playwright-core';
 
@@ -30,7 +32,18 @@ for (const suite of SUITES) {
     broken.push(`FAIL cases/${suite}.mjs: ${e.message.split('\n')[0]}`);
   }
 }
-const parts = process.argv.slice(2);
+const args = process.argv.slice(2);
+let repeat = 1;
+const at = args.indexOf('--repeat');
+if (at >= 0) {
+  repeat = Number(args[at + 1]);
+  if (!Number.isInteger(repeat) || repeat < 1) {
+    console.log(`FAIL setup: --repeat wants a whole number of rounds, got ${args[at + 1]}`);
+    process.exit(2);
+  }
+  args.splice(at, 2);
+}
+const parts = args;
 const chosen = tests
                    .filter((t) => !parts.length || parts.some((p) => t.name.includes(p)))
                    // The longest first, so that it runs beside all the others.
@@ -58,6 +71,8 @@ const server = await startServer({root: SITE, port: 0});
 const browser = await chromium.launch({executablePath: CHROMIUM});
 const warnings = new Map();
 let passed = 0, failed = 0;
+let round = 0;
+const tally = new Map();  // test name -> {passed, failures: [[round, what]]}
 
 function withTimeout(promise, ms) {
   let timer;
@@ -96,15 +111,19 @@ async function runOne(test) {
     warnings.set(key, (warnings.get(key) || 0) + 1);
   }
   const secs = ((Date.now() - begun) / 1000).toFixed(1);
+  const tag = repeat > 1 ? `[${round}/${repeat}] ` : '';
+  if (!tally.has(test.name)) tally.set(test.name, {passed: 0, failures: []});
   if (failure) {
     const pictures = await t.saveFailure().catch(() => []);
     failed++;
+    tally.get(test.name).failures.push([round, failure]);
     console.log(
-        `FAIL ${test.name} (${secs} s): ${failure}` +
+        `${tag}FAIL ${test.name} (${secs} s): ${failure}` +
         (pictures.length ? ` [saved ${pictures.join(', ')}]` : ''));
   } else {
     passed++;
-    console.log(`ok ${test.name} (${secs} s)`);
+    tally.get(test.name).passed++;
+    console.log(`${tag}ok ${test.name} (${secs} s)`);
   }
   await t.closeAll();
 }
@@ -112,15 +131,23 @@ async function runOne(test) {
 // A long walk that times nothing (`heavy`) loads the machine enough to starve a timed test's
 // pages of frames, and the game's clock moves with the frames: the walks run together after
 // the others, and a test that compares times across pages (`alone`) runs by itself at the end.
-const queue = chosen.filter((t) => !t.alone && !t.heavy);
-await Promise.all(Array.from({length: Math.min(jobs, queue.length)}, async () => {
-  while (queue.length) await runOne(queue.shift());
-}));
-await Promise.all(chosen.filter((t) => t.heavy && !t.alone).map(runOne));
-for (const test of chosen.filter((t) => t.alone)) await runOne(test);
+for (round = 1; round <= repeat; round++) {
+  const queue = chosen.filter((t) => !t.alone && !t.heavy);
+  await Promise.all(Array.from({length: Math.min(jobs, queue.length)}, async () => {
+    while (queue.length) await runOne(queue.shift());
+  }));
+  await Promise.all(chosen.filter((t) => t.heavy && !t.alone).map(runOne));
+  for (const test of chosen.filter((t) => t.alone)) await runOne(test);
+}
 await browser.close();
 await server.close();
 
 for (const [text, n] of warnings) console.log(`console warning (${n}x): ${text}`);
+if (repeat > 1) {
+  for (const [name, {passed: ok, failures}] of tally) {
+    console.log(`tally: ${ok}/${repeat} ${name}`);
+    for (const [r, what] of failures) console.log(`  round ${r}: ${what}`);
+  }
+}
 console.log(`time: ${((Date.now() - started) / 1000).toFixed(1)} s`);
 closing(passed, failed);
