@@ -128,16 +128,15 @@ async function runOne(test) {
   await t.closeAll();
 }
 
-// A long walk that times nothing (`heavy`) loads the machine enough to starve a timed test's
-// pages of frames, and the game's clock moves with the frames: the walks run together after
-// the others, and a test that compares times across pages (`alone`) runs by itself at the end.
+// The long walks (`heavy`: two pages each, all the way) run together after the others: beside
+// them the others' pages would be slow to answer, and every wait has its limit. Tests that time
+// something read the game's own clock, so none needs the machine to itself.
 for (round = 1; round <= repeat; round++) {
-  const queue = chosen.filter((t) => !t.alone && !t.heavy);
+  const queue = chosen.filter((t) => !t.heavy);
   await Promise.all(Array.from({length: Math.min(jobs, queue.length)}, async () => {
     while (queue.length) await runOne(queue.shift());
   }));
-  await Promise.all(chosen.filter((t) => t.heavy && !t.alone).map(runOne));
-  for (const test of chosen.filter((t) => t.alone)) await runOne(test);
+  await Promise.all(chosen.filter((t) => t.heavy).map(runOne));
 }
 await browser.close();
 await server.close();

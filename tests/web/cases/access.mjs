@@ -21,14 +21,14 @@ const FINAL = /^Thank you for playing\. /;
 /// Each press takes the next of these in turn.
 const WAYS = ['click', 'dispatch', 'enter'];
 
-/// Records every message the status region is given, with the time it was.
+/// Records every message the status region is given, in order.
 function recordStatus() {
   window.__said = [];
   document.addEventListener('DOMContentLoaded', () => {
     const region = document.querySelector('[role=status]#said');
     new MutationObserver((changes) => {
       for (const c of changes) {
-        for (const n of c.addedNodes) window.__said.push({text: n.textContent, at: Date.now()});
+        for (const n of c.addedNodes) window.__said.push({text: n.textContent});
       }
     }).observe(region, {childList: true});
   });
@@ -76,10 +76,11 @@ class Player {
     });
   }
 
-  /// The mirror follows at the next frame: the focus is looked at for up to a second.
+  /// The mirror follows at the next frame, which a busy machine may hold back: the focus is
+  /// looked at for up to 5 s, as long as any line is waited for.
   async expectFocusOn(screen) {
     let f;
-    for (let i = 0; i < 20; i++) {
+    for (const end = Date.now() + 5000; Date.now() < end;) {
       f = await this.focus();
       if (f.key.split('/')[0] === screen) return;
       await sleep(50);
@@ -236,7 +237,8 @@ async function roundEndingWith(t, ending) {
     assert.equal(clicks.length, press.clicks, `clicks of press ${i + 1} (${press.point}, ${press.way})`);
   });
 
-  // The status region said what the game said, in order, each screen's within 500 ms of it.
+  // The status region said what the game said, in order, and each screen says itself the moment
+  // it is current.
   const said = await g.page.evaluate(() => window.__said);
   const spoken = lines.filter((l) => l.text.startsWith('trace: say '));
   assert.deepEqual(said.map((s) => s.text), spoken.map((l) => JSON.parse(l.text.slice(10))),
@@ -247,14 +249,16 @@ async function roundEndingWith(t, ending) {
     if (want[i] instanceof RegExp) assert.match(s.text, want[i], `message ${i + 1}`);
     else assert.equal(s.text, want[i], `message ${i + 1}`);
   });
-  spoken.forEach((line, j) => {
-    const i = lines.indexOf(line);
-    const scene = lines.slice(0, i).findLast((l) => l.text.startsWith('trace: scene '));
+  // On the game's own clock, which a busy machine slows but never stretches (the region is
+  // given each message by the same call that prints its line).
+  const timed = await g.timed(g.loaded, end);
+  timed.forEach((line, i) => {
     if (!/^trace: say "(Question \d+ of 50\.|Correct!|Zorelle Trivia)/.test(line.text)) return;
+    const scene = timed.slice(0, i).findLast((l) => l.text.startsWith('trace: scene '));
     // A screen that fades in is current, and says so, once its fade is over.
     const fade = Number((/ fade (\d+)$/.exec(scene.text) || [0, 0])[1]);
-    const late = said[j].at - scene.at - fade;
-    assert.ok(late <= 500, `${line.text}: ${late} ms after ${scene.text}`);
+    assert.equal(line.at - scene.at - fade, 0,
+                 `${line.text}: ms after ${scene.text} (at ${scene.at} ms) and its fade`);
   });
 
   // The round, line for line, is the tapped round's.
@@ -273,7 +277,9 @@ async function roundEndingWith(t, ending) {
 export default [
   {
     name: 'a round through the accessibility tree, ending with Yes and with No',
-    timeout: 300000,
+    // Over 3 minutes however fast the machine (NEXT is held 2 s on each of fifty questions), and
+    // twice that on a loaded one with two cores: the limit is for a test that hangs.
+    timeout: 600000,
     async run(t) {
       await Promise.all([roundEndingWith(t, 'YES'), roundEndingWith(t, 'NO')]);
     },

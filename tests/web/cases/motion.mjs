@@ -7,14 +7,13 @@ import assert from 'node:assert/strict';
 import {sleep} from '../lib/game.mjs';
 import {bank} from '../lib/layout.mjs';
 
-/// Lines may reach the test late on a busy machine; the page's own stamps are within this.
-const SLACK = 50;
 /// The celebration holds NEXT back this long.
 const HOLD = 2000;
 
 /// START, question 1 right, NEXT once it is live, question 2 settled. Returns each press's lines
-/// as [text, ms after the press's first line] and the frames drawn over the celebration's first
-/// 2 s (read just before NEXT comes alive, which draws it).
+/// as [text, ms on the game's clock after the press's scene line (null before it: a touch's
+/// own lines come as the finger went down)] and the frames drawn over the celebration's first
+/// 2 s (up to the moment NEXT comes alive, which draws it).
 async function play(g, picture) {
   const presses = [];
   const record = async (at, last) => {
@@ -22,82 +21,117 @@ async function play(g, picture) {
     await g.tap(at);
     const end = await g.waitLine(last, {from});
     await g.settle();
-    presses.push(g.lines.slice(from).filter((l) => l.type === 'log'));
+    presses.push([from, g.mark()]);
     return end;
   };
   await g.settle();
   await record('START', 'trace: scene ques1 fade 200');
-  const before = await g.frames();
   const from = g.mark();
   await g.tap(`ANSWER${bank[1].right}`);
   await g.waitLine('trace: scene next none', {from});
-  const began = g.lines.findLast((l) => l.text === 'trace: scene next none').at;
-  await sleep(began + HOLD - 150 - Date.now());
-  const drawn = (await g.frames()) - before;
-  if (picture) await g.picture(picture);
-  await g.waitLine('trace: say "Next is ready."', {from});
-  presses.push(g.lines.slice(from).filter((l) => l.type === 'log'));
-  await record('NEXT', 'trace: scene ques2 fade 500');
-  const timed = presses.map((lines) => lines.map((l) => [l.text, l.at - lines[0].at]));
-  return {timed, drawn};
-}
-
-/// Both phones play at once; asserts the lines and the frames drawn. Returns how far apart each
-/// line came on the two pages, keyed by where it stands, and NEXT's moment with reduced motion.
-async function pair(t, attempt) {
-  const still = await t.game({context: await t.phone({reducedMotion: 'reduce'})});
-  const moving = await t.game();
-  assert.equal(
-      await still.page.evaluate(() => matchMedia('(prefers-reduced-motion: reduce)').matches), true,
-      'the still page reports reduced motion');
-  const [a, b] = await Promise.all(
-      [play(still, attempt === 1 ? 'celebration-reduced-motion' : ''), play(moving)]);
-  const names = ['START', 'question 1 right', 'NEXT'];
-  const apart = new Map();
-  for (let i = 0; i < names.length; i++) {
-    assert.deepEqual(
-        a.timed[i].map(([text]) => text), b.timed[i].map(([text]) => text),
-        `${names[i]}: lines with reduced motion against without`);
-    a.timed[i].forEach(([text, at], k) => {
-      const other = b.timed[i][k][1];
-      apart.set(`${names[i]}: "${text}"`,
-                {by: Math.abs(at - other), says: `${at} ms with reduced motion, ${other} ms without`});
-    });
+  if (picture) {
+    // For a person to look at: the still celebration just before NEXT comes alive.
+    const began = g.lines.findLast((l) => l.text === 'trace: scene next none').at;
+    await sleep(began + HOLD - 150 - Date.now());
+    await g.picture(picture);
   }
-  // NEXT's message comes when its timer frees it, the same 2 s in either way.
-  const ready = a.timed[1].find(([text]) => text === 'trace: say "Next is ready."');
-  assert.ok(ready, 'NEXT said ready with reduced motion');
-  apart.set('NEXT ready with reduced motion',
-            {by: Math.max(0, Math.abs(ready[1] - HOLD) - 50), says: `at ${ready[1]} ms`});
-  assert.ok(a.drawn <= 3, `frames drawn in the celebration's first 2 s: ${a.drawn}`);
-  // The count itself is live: the moving celebration draws on every animation frame it gets
-  // (about 110 on an idle machine, a dozen when the page is starved of frames).
-  assert.ok(b.drawn > 3, `frames drawn without reduced motion: ${b.drawn}`);
-  return apart;
+  await g.waitLine('trace: say "Next is ready."', {from});
+  presses.push([from, g.mark()]);
+  await record('NEXT', 'trace: scene ques2 fade 500');
+  const timed = [];
+  for (const [a, b] of presses) {
+    const lines = await g.timed(a, b);
+    const scene = lines.find((l) => l.text.startsWith('trace: scene '));
+    timed.push(lines.map((l) => [l.text, lines.indexOf(l) < lines.indexOf(scene) ? null : l.at - scene.at]));
+  }
+  const celebration = await g.timed(...presses[1]);
+  const began = celebration.find((l) => l.text === 'trace: scene next none');
+  const ready = celebration.find((l) => l.text === 'trace: say "Next is ready."');
+  return {timed, drawn: ready.frames - began.frames};
 }
 
-/// Pairs of pages played until every line has come within the slack on one of them.
-const PAIRS = 4;
+/// The page's animation frames held back while window.__holdFrames is true and let through
+/// when it is set false: a phone too busy to draw, whose timers still run.
+function framesHeld() {
+  const real = window.requestAnimationFrame.bind(window);
+  let held = [];
+  let holding = false;
+  Object.defineProperty(window, '__holdFrames', {
+    get: () => holding,
+    set: (on) => {
+      holding = on;
+      if (!on) for (const fn of held.splice(0)) real(fn);
+    },
+  });
+  window.requestAnimationFrame = (fn) => (holding ? (held.push(fn), 0) : real(fn));
+}
 
 export default [
   {
+    name: 'with no frame drawn, what the rules time still happens when it is due',
+    async run(t) {
+      const context = await t.phone();
+      await context.addInitScript(framesHeld);
+      const g = await t.game({context});
+      await g.start();
+      const hold = (on) => g.page.evaluate((v) => { window.__holdFrames = v; }, on);
+      let from = g.mark();
+      await g.tap(`ANSWER${bank[1].right}`);
+      await g.waitLine('trace: scene next none', {from});
+      // The stars fly, so the game asks for a frame after frame; none comes while they are held.
+      await hold(true);
+      // One frame asked for before may still come.
+      let held = (await g.frames()) + 1;
+      const ready = await g.waitLine('trace: say "Next is ready."', {from});
+      await hold(false);
+      await g.settle();
+      let timed = await g.timed(from, ready);
+      const began = timed.find((l) => l.text === 'trace: scene next none');
+      assert.equal(timed.at(-1).at - began.at, HOLD, 'NEXT ready, ms after the celebration began');
+      assert.ok(timed.at(-1).frames <= held, `frames drawn while held: ${timed.at(-1).frames - held + 1}`);
+      // The fade into question 2 ends, and question 2 says itself, with frames held too.
+      from = g.mark();
+      await g.tap('NEXT');
+      await g.waitLine('trace: scene ques2 fade 500', {from});
+      await hold(true);
+      held = (await g.frames()) + 1;
+      const said = await g.waitLine(/^trace: say "Question 2 of 50\. /, {from});
+      await hold(false);
+      timed = await g.timed(from, said);
+      const fade = timed.find((l) => l.text === 'trace: scene ques2 fade 500');
+      assert.equal(timed.at(-1).at - fade.at, 500, 'question 2 said, ms after its fade began');
+      assert.ok(timed.at(-1).frames <= held, `frames drawn while held: ${timed.at(-1).frames - held + 1}`);
+      await g.settle();
+      await g.press(
+          `ANSWER${bank[2].right}`, ['trace: sound click', 'trace: scene next none', 'level: 2']);
+    },
+  },
+  {
     name: 'reduced motion: the same lines at the same times, and the celebration drawn still',
     timeout: 120000,
-    alone: true,
     async run(t) {
-      // The game's clock moves with the page's main thread, which a busy machine stalls now and
-      // then for a frame or two. A rule that reduced motion moved moves its line on every pair;
-      // a stall lands on one line of one pair. So each line keeps its closest pair, and the
-      // lines, NEXT's moment and the frames must hold on every pair.
-      const best = new Map();
-      for (let attempt = 1; attempt <= PAIRS; attempt++) {
-        for (const [line, seen] of await pair(t, attempt)) {
-          if (!best.has(line) || seen.by < best.get(line).by) best.set(line, seen);
-        }
-        if ([...best.values()].every((seen) => seen.by <= SLACK)) return;
+      const still = await t.game({context: await t.phone({reducedMotion: 'reduce'})});
+      const moving = await t.game();
+      assert.equal(
+          await still.page.evaluate(() => matchMedia('(prefers-reduced-motion: reduce)').matches),
+          true, 'the still page reports reduced motion');
+      const [a, b] = await Promise.all([play(still, 'celebration-reduced-motion'), play(moving)]);
+      const names = ['START', 'question 1 right', 'NEXT'];
+      for (let i = 0; i < names.length; i++) {
+        // The same lines, each at the same millisecond of the game's time after its screen
+        // changed: what the rules time is the same with reduced motion.
+        assert.deepEqual(a.timed[i], b.timed[i],
+                         `${names[i]}: [line, ms] with reduced motion against without`);
       }
-      const late = [...best].filter(([, seen]) => seen.by > SLACK);
-      throw new Error(late.map(([line, seen]) => `${line} at best ${seen.says}`).join('; '));
+      // NEXT's message comes when its timer frees it, 2 s in either way.
+      const ready = a.timed[1].find(([text]) => text === 'trace: say "Next is ready."');
+      assert.equal(ready[1], HOLD, 'NEXT ready with reduced motion, ms after the celebration began');
+      assert.ok(a.drawn <= 3, `frames drawn in the celebration's first 2 s: ${a.drawn}`);
+      // The count itself is live: the moving celebration draws on every animation frame it gets
+      // (dozens on an idle machine, three or four when a loaded machine starves the page), the
+      // still one only its first frame and the pictures as they arrive.
+      assert.ok(b.drawn > a.drawn,
+                `frames drawn over the first 2 s: ${b.drawn} without reduced motion, ${a.drawn} with`);
     },
   },
 ];

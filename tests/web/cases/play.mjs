@@ -79,12 +79,17 @@ export default [
       await g.start();
       // NEXT's click, question 2 fading in, and the cheer stopped as the celebration is left.
       const LEAVE = ['trace: sound click', 'trace: scene ques2 fade 500', 'trace: channel 16 stop'];
+      const answered = g.mark();
       let m = await g.press(
           `ANSWER${bank[1].right}`, ['trace: sound click', 'trace: scene next none', 'level: 1']);
-      await g.expectLines(m, CHEER, {timeout: 1000});
+      await g.expectLines(m, CHEER);
+      // The cheer 100 ms in, on the game's own clock.
+      let timed = await g.timed(answered);
+      const begun = timed.find((l) => l.text === 'trace: scene next none');
+      assert.equal(timed.find((l) => l.text === CHEER[1]).at - begun.at, 100, 'the cheer, ms in');
       // At 1.7 s NEXT has slid under its point but answers nothing yet. On a busy machine the
       // touch may reach the game later than that: what counts is that no click comes before 2 s
-      // of the page's own time.
+      // of the game's own time.
       const began = g.lines.findLast((l) => l.text === 'trace: scene next none').at;
       await sleep(began + 1700 - Date.now());
       m = g.mark();
@@ -92,8 +97,10 @@ export default [
       await sleep(200);
       const early = g.lines.slice(m).find((l) => l.text === 'trace: sound click');
       if (early) {
-        assert.ok(
-            early.at - began >= 2000, `NEXT answered ${early.at - began} ms into the celebration`);
+        timed = await g.timed(answered);
+        const click = timed.findLast((l) => l.text === 'trace: sound click');
+        assert.ok(click.at - begun.at >= 2000,
+                  `NEXT answered ${click.at - begun.at} ms into the celebration`);
         await g.expectLines(m, LEAVE);
         await g.faded();
       } else {

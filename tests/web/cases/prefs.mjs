@@ -3,7 +3,6 @@
 // preference taken back applies from the next screen on.
 import assert from 'node:assert/strict';
 
-import {sleep} from '../lib/game.mjs';
 import {bank} from '../lib/layout.mjs';
 
 /// The colour of the level label ("N/50") in the last frame drawn, as [r, g, b] in 0..1.
@@ -21,6 +20,11 @@ function levelLabelColour(page) {
 }
 
 const RED = [1, 0, 0], BLACK = [0, 0, 0];
+
+/// Resolves after the page's next rendering step, where it reports media-query changes.
+function renderingStep(page) {
+  return page.evaluate(() => new Promise((r) => requestAnimationFrame(() => setTimeout(r, 0))));
+}
 
 export default [
   {
@@ -41,15 +45,15 @@ export default [
 
       // Less motion, asked for on the question: the celebration that follows stands still.
       await g.page.emulateMedia({contrast: 'more', reducedMotion: 'reduce'});
-      await sleep(300);  // the page hears of it at its next rendering step
+      await renderingStep(g.page);
       from = g.mark();
       await g.tap(`ANSWER${bank[1].right}`);
-      await g.waitLine('trace: scene next none', {from});
-      const began = g.lines.findLast((l) => l.text === 'trace: scene next none').at;
-      const before = await g.frames();
-      await sleep(began + 1800 - Date.now());
-      const drawn = (await g.frames()) - before;
-      assert.ok(drawn <= 3, `frames drawn in the still celebration's first 1.8 s: ${drawn}`);
+      // Up to NEXT's moment, whose coming alive draws it.
+      const ready = await g.waitLine('trace: say "Next is ready."', {from});
+      const timed = await g.timed(from, ready);
+      const began = timed.find((l) => l.text === 'trace: scene next none');
+      const drawn = timed.at(-1).frames - began.frames;
+      assert.ok(drawn <= 3, `frames drawn in the still celebration's first 2 s: ${drawn}`);
 
       // Both taken back during the celebration: question 2 is drawn the standard way.
       await g.page.emulateMedia({contrast: 'no-preference', reducedMotion: 'no-preference'});

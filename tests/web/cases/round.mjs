@@ -32,7 +32,9 @@ async function desktopRound() {
 export default [
   {
     name: 'fifty right answers end with the final dialog, and Yes starts a new round',
-    timeout: 300000,
+    // Over 3 minutes however fast the machine (NEXT is held 2 s on each of fifty questions), and
+    // twice that on a loaded one with two cores: the limit is for a test that hangs.
+    timeout: 600000,
     async run(t) {
       const desktop = desktopRound();
       const g = await t.game();

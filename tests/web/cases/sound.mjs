@@ -37,17 +37,21 @@ export default [
       await g.start();
       let m = await g.press(
           `ANSWER${bank[1].right}`, ['trace: sound click', 'trace: scene next none', 'level: 1']);
-      await g.expectLines(m, CHEER, {timeout: 1000});
+      await g.expectLines(m, CHEER);
       await sleep(1000);
       const before = await sound(g);
       assert.ok(before.live.includes(16), `the cheer sounds 1 s in: ${JSON.stringify(before)}`);
 
       await setHidden(g, true);
+      // The browser suspends the device a moment later (a long one on a busy machine); from
+      // then on its clock stands still for as long as the page stays hidden.
+      await g.page.waitForFunction(
+          () => Module.zorelle.sound().state === 'suspended', null, {timeout: 5000});
+      const stopped = await sound(g);
       await sleep(5000);
       const hidden = await sound(g);
-      assert.ok(
-          hidden.time - before.time < 1,
-          `the audio clock ran while hidden: ${JSON.stringify(hidden)}`);
+      assert.ok(hidden.time - stopped.time < 0.05,
+                `the audio clock ran while hidden: ${JSON.stringify({stopped, hidden})}`);
       await setHidden(g, false);
       await sleep(200);
       assert.ok((await sound(g)).live.includes(16), 'the cheer goes on once the page is back');

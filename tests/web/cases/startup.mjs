@@ -102,6 +102,11 @@ export default [
       assert.deepEqual(g.since(m), [], 'lines before the code arrived');
       release();
       const started = await g.waitLine('trace: scene start none', {from: m, timeout: 15000});
+      // The press goes through as the loading state lifts, once question 1's files are in, which
+      // a busy machine takes its time over.
+      await g.page.waitForFunction(
+          () => document.getElementById('loading').classList.contains('done'), null,
+          {timeout: 20000});
       await g.expectLines(started, ['trace: sound click', 'trace: scene ques1 fade 200']);
       await g.settle();
       const after = g.since(started);
@@ -120,7 +125,7 @@ export default [
       assert.equal(await loadingShown(g), false, 'loading state over the title');
       const m = g.mark();
       await g.tap('START');
-      await sleep(800);
+      for (const end = Date.now() + 5000; !held.length && Date.now() < end;) await sleep(50);
       assert.ok(held.length > 0, 'question 1\'s files were asked for');
       assert.equal(await loadingShown(g), true, 'loading state while they are held');
       assert.deepEqual(g.since(m), [], 'lines before the files arrived');
@@ -139,7 +144,7 @@ export default [
       await context.addInitScript(noteSoundsStarted);
       const g = await t.game({context});
       await g.start();
-      await sleep(200);
+      await g.page.waitForFunction(() => window.__soundsStarted.length > 0, null, {timeout: 5000});
       const started = await g.page.evaluate(() => window.__soundsStarted);
       assert.ok(started.length >= 1, 'a sound started');
       assert.ok(started[0].seconds > 0, 'the click had its sound');

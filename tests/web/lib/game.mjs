@@ -28,6 +28,7 @@ export class Game {
     this.page = page;
     this.url = url;
     this.lines = [];
+    this.loaded = 0;  // the mark of the first line of the page as last loaded
     this.waiters = new Set();
     page.on('console', (m) => {
       const type = m.type(), text = m.text();
@@ -43,6 +44,7 @@ export class Game {
   /// Opens the game at query and waits for the title screen's first frame (with until
   /// 'title': for the title as the page paints it before the game's code runs).
   async open(query = QUERY, until = 'ready') {
+    this.loaded = this.mark();
     await this.page.goto(this.url + query);
     await (until === 'title' ? this.title() : this.ready());
   }
@@ -50,6 +52,7 @@ export class Game {
   /// Reloads and waits for the title screen again; returns the mark of the first new line.
   async reload() {
     const from = this.mark();
+    this.loaded = from;
     await this.page.reload();
     await this.ready();
     return from;
@@ -99,6 +102,18 @@ export class Game {
 
   /// The index the next console line will get.
   mark() { return this.lines.length; }
+
+  /// The log lines from one mark to another as the page printed them, each {text, at: the game's
+  /// own time in ms, frames: frames drawn by then}: times as the rules keep them, however late a
+  /// busy machine let the page run (pages opened with ?trace, lines of the page as last loaded).
+  async timed(from, to = this.mark()) {
+    const printed = await this.page.evaluate(() => Module.zorelle.printed);
+    const logs = (mark) => this.lines.slice(this.loaded, mark).filter((l) => l.type === 'log');
+    const got = printed.slice(logs(from).length, logs(to).length);
+    assert.deepEqual(got.map((p) => p.text), logs(to).slice(logs(from).length).map((l) => l.text),
+                     'the lines the page printed against its console');
+    return got;
+  }
 
   /// The texts of the console lines from a mark on (logs only: the game's own lines).
   since(from) { return this.lines.slice(from).filter((l) => l.type === 'log').map((l) => l.text); }

@@ -238,4 +238,8 @@ EMSCRIPTEN_KEEPALIVE void zorelle_on_asset_ready() {
 EMSCRIPTEN_KEEPALIVE void zorelle_on_prefs(int bits) {
   if (gHost) gHost->prefs(prefsOf(bits));
 }
+// 0 until the host is there: start-up's lines come before the clock starts.
+EMSCRIPTEN_KEEPALIVE double zorelle_game_time() {
+  return gHost ? static_cast<double>(gHost->gameTime()) : 0;
+}
 }

@@ -51,6 +51,9 @@ class Host {
 
   /// Frames drawn so far.
   std::uint64_t frames() const { return frames_; }
+  /// The game's own time: the moment the rules are at (a timer's due time while it fires), which
+  /// a busy page reaches late but never changes.
+  Millis gameTime() const { return rt_.scheduler.now(); }
 
  private:
   Millis clock() const;

@@ -119,6 +119,9 @@
       // Sounds are decoded by an offline context, which costs nothing to make.
       decoder: OfflineContextClass ? new OfflineContextClass(2, 1, 44100) : null,
       framesDrawn: 0,
+      // With ?trace, each line printed as {text, at: the game's time in ms, frames: framesDrawn
+      // then}: when the rules said it, however late a busy page got there.
+      printed: null,
       poster: null,     // the page's own title until the game's first frame
       firstFrame: false,
       waiting: false,   // the last frame lacked a file still on its way
@@ -298,7 +301,13 @@
       arguments: args,
       canvas: page.canvas,
       zorelle: page,
-      print: function(line) { console.log(line); },
+      print: function(line) {
+        if (page.printed) {
+          var time = window.Module['_zorelle_game_time'];
+          page.printed.push({text: line, at: time ? time() : 0, frames: page.framesDrawn});
+        }
+        console.log(line);
+      },
       printErr: function(line) {
         console.error(line);
         if (!page.started && /^zorelle: /.test(line)) fail('The game could not start.');
@@ -478,7 +487,9 @@
     var titlePainted = paintTitle(page);
     var files = loadFileList(page);
     var compiled = titlePainted.then(compileGame);
-    window.Module = createModule(page, readArguments(), files, compiled);
+    var args = readArguments();
+    if (args.indexOf('--trace') >= 0) page.printed = [];
+    window.Module = createModule(page, args, files, compiled);
     listenToPointers(page);
     blockBrowserGestures(page);
     listenToKeys(page);
