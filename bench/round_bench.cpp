@@ -54,6 +54,19 @@ int decodes(std::pair<int, int> px) {
   bench::row("4. image files decoded / decodes",
              std::to_string(counts.size()) + " / " + std::to_string(total), "-", "-",
              over.empty() ? "none above 1" : "above 1:" + over, over.empty());
+  // The same round, pictures scaled to the sizes they are drawn at: each size once.
+  const auto* painter = g.offscreen()->painter();
+  int most = 0, copies = 0;
+  for (const auto& [size, n] : painter->scalings()) {
+    most = std::max(most, n);
+    copies += n;
+  }
+  bench::note("scalings over the same round: " + std::to_string(painter->scalings().size()) +
+              " picture sizes, " + std::to_string(copies) + " copies made, " +
+              bench::fixed(static_cast<double>(painter->sizedPixels()) / 1e6, 2) +
+              " Mpixels held at the end");
+  bench::row("4. scalings per picture and size, most", std::to_string(most), "1",
+             bench::fixed(most, 2), "<= 1 per size", most <= 1);
   return 0;
 }
 
@@ -67,14 +80,23 @@ int memory(int rounds, std::pair<int, int> px) {
   const double t0 = bench::now();
   bench::playRound(g, frame);
   const long first = bench::vmRssKib();
+  const auto sizes = [&] { return g.offscreen()->painter()->scalings().size(); };
+  const std::size_t firstSizes = sizes();
+  long tenth = first;
   for (int r = 1; r < rounds; ++r) {
     if (r % kFramedEvery == 0 || r == rounds - 1) {
       bench::playRound(g, frame);
     } else {
       bench::playRound(g);
     }
+    if (r == rounds / 10) tenth = bench::vmRssKib();
   }
   const long last = bench::vmRssKib();
+  bench::note("memory: pictures scaled to " + std::to_string(firstSizes) +
+              " sizes in the first round, " + std::to_string(sizes()) + " by the last (" +
+              bench::fixed(static_cast<double>(g.offscreen()->painter()->sizedPixels()) / 1e6, 2) +
+              " Mpixels held); VmRSS after round " + std::to_string(rounds / 10) + " " +
+              bench::fixed(tenth / 1024.0, 1) + " MiB");
   const double ratio = static_cast<double>(last) / static_cast<double>(first);
   bench::note("memory at " + sizeName(px) + ": " + std::to_string(rounds) + " rounds in " +
               bench::fixed(bench::now() - t0, 1) +

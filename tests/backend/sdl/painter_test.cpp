@@ -56,6 +56,11 @@ class Pictures : public ::testing::Test {
     ASSERT_EQ(IMG_SavePNG(white.get(), (dir_.path() / "white.png").c_str()), 0);
   }
 
+  /// Draws a list in two frames: the second draws each picture from its copy at that size.
+  bool drawTwice(const engine::DrawList& list, double contentW = 32, double contentH = 32) {
+    return screen_.draw(list, contentW, contentH) && screen_.draw(list, contentW, contentH);
+  }
+
   /// One picture drawn on a 32x32 screen (one content unit a pixel), its left-top corner at 0.
   engine::DrawCommand picture(const std::string& file, double w, double h) {
     engine::DrawCommand c;
@@ -76,17 +81,17 @@ class Pictures : public ::testing::Test {
 
 TEST_F(Pictures, SmallerIsTheMeanOfWhatEachPixelCoversLargerStaysCrispMirroredAsDrawn) {
   // Half size: each pixel covers two by two, so the checker is an even grey, the blue stays.
-  ASSERT_TRUE(screen_.draw({picture("checker.png", 4, 4)}, 32, 32));
+  ASSERT_TRUE(drawTwice({picture("checker.png", 4, 4)}));
   for (int x = 0; x < 2; ++x) EXPECT_NEAR(red(pixel(screen_.surface(), x, 1)), 128, 1) << x;
   EXPECT_EQ(pixel(screen_.surface(), 3, 1) & 0xFFFFFF, 0x0000FFu);
 
   // Mirrored at half size: blue on the left.
-  ASSERT_TRUE(screen_.draw({picture("checker.png", -4, 4)}, 32, 32));
+  ASSERT_TRUE(drawTwice({picture("checker.png", -4, 4)}));
   EXPECT_EQ(pixel(screen_.surface(), 0, 1) & 0xFFFFFF, 0x0000FFu);
   EXPECT_NEAR(red(pixel(screen_.surface(), 3, 1)), 128, 1);
 
   // Three times as large: only black and white, in blocks of three.
-  ASSERT_TRUE(screen_.draw({picture("checker.png", 24, 24)}, 32, 32));
+  ASSERT_TRUE(drawTwice({picture("checker.png", 24, 24)}));
   for (int y = 0; y < 12; ++y) {
     for (int x = 0; x < 12; ++x) {
       const int v = red(pixel(screen_.surface(), x, y));
@@ -95,7 +100,7 @@ TEST_F(Pictures, SmallerIsTheMeanOfWhatEachPixelCoversLargerStaysCrispMirroredAs
   }
 
   // Over white, a white rim fading into transparency stays white.
-  ASSERT_TRUE(screen_.draw({picture("white.png", 32, 32), picture("rim.png", 1, 1)}, 32, 32));
+  ASSERT_TRUE(drawTwice({picture("white.png", 32, 32), picture("rim.png", 1, 1)}));
   // (SDL's blending rounds down a little; a darkened rim would be about 190.)
   const Uint32 p = pixel(screen_.surface(), 0, 0);
   EXPECT_GE(std::min({red(p), static_cast<int>(p >> 8 & 255), blue(p)}), 250) << std::hex << p;
@@ -116,7 +121,7 @@ TEST_F(Pictures, EachSizeIsScaledOnceForTheScreenAndCopiesStayWithinTheirBound) 
 
   // Another screen (here: another content size, so half the scale) lets the old copies go
   // and makes each size anew: the whole picture is now drawn at 4x4, as a copy of its own.
-  ASSERT_TRUE(screen_.draw(frame, 64, 64));
+  ASSERT_TRUE(drawTwice(frame, 64, 64));
   EXPECT_EQ(painter->scalings().at("checker.png 4x4"), 2);
   EXPECT_EQ(painter->scalings().at("checker.png 2x2"), 1);
   EXPECT_EQ(painter->scalings().at("checker.png 12x12"), 1);
@@ -130,9 +135,23 @@ TEST_F(Pictures, EachSizeIsScaledOnceForTheScreenAndCopiesStayWithinTheirBound) 
   EXPECT_GE(odd, 4u);
   EXPECT_LE(odd, 9u);
 
+  // A large picture is drawn stretched in the first frame of a size (a screen's first frame
+  // costs what it did), and from its copy in the frames after.
+  {
+    engine::sdl::SurfacePtr big{
+        SDL_CreateRGBSurfaceWithFormat(0, 1200, 2, 32, SDL_PIXELFORMAT_ARGB8888)};
+    ASSERT_TRUE(big);
+    SDL_FillRect(big.get(), nullptr, 0xFF336699u);
+    ASSERT_EQ(IMG_SavePNG(big.get(), (dir_.path() / "big.png").c_str()), 0);
+  }
+  ASSERT_TRUE(screen_.draw({picture("big.png", 30, 1)}, 32, 32));
+  EXPECT_FALSE(painter->scalings().contains("big.png 30x1"));
+  ASSERT_TRUE(drawTwice({picture("big.png", 30, 1)}));
+  EXPECT_EQ(painter->scalings().at("big.png 30x1"), 1);
+
   // Many sizes, one a frame: the copies held stay within eight screens' worth of pixels.
   for (int s = 1; s <= 31; ++s) {
-    ASSERT_TRUE(screen_.draw({picture("checker.png", s, 31)}, 32, 32));
+    ASSERT_TRUE(drawTwice({picture("checker.png", s, 31)}));
     EXPECT_LE(painter->sizedPixels(), 8u * 32 * 32) << s;
   }
   EXPECT_EQ(painter->decodes().at("checker.png"), 1);

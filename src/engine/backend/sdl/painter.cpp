@@ -56,11 +56,23 @@ Painter::Pick Painter::image(const std::string& file, int drawW, int drawH, bool
   // A picture drawn far larger than the screen (a part of it shown) is stretched as it is
   // drawn: a copy that size would cost more memory than it saves time.
   const auto pixels = static_cast<std::size_t>(drawW) * static_cast<std::size_t>(drawH);
-  if ((drawW == w && drawH == h && !flipX && !flipY) || pixels > 2 * screenPixels()) {
-    if (!e.full.tex) upload(e.pixels.get(), e.full);
-    return {e.full.tex ? &e.full : nullptr, false};
+  const auto key = sizeKey(drawW, drawH, flipX, flipY);
+  const bool whole = (drawW == w && drawH == h && !flipX && !flipY) || pixels > 2 * screenPixels();
+  // A large picture's size is worth a copy from the second frame that draws it on: the first
+  // frame of a screen (the first of a run too, or a picture of the screen) costs no more than it
+  // did, and the frames that follow, when anything moves, copy 1:1. A small one is copied at
+  // once: that costs little, and drawn far below its size it would look grainy stretched.
+  constexpr int kSmallPicture = 1024;
+  if (!whole && std::max(w, h) > kSmallPicture && !e.sized.contains(key)) {
+    if (e.seen.size() >= 256) e.seen.clear();  // sizes that never came back
+    const auto [seen, first] = e.seen.try_emplace(key, frame_);
+    if (!first && seen->second < frame_)
+      e.seen.erase(seen);
+    else
+      return stretched(e);
   }
-  auto [at, fresh] = e.sized.try_emplace(sizeKey(drawW, drawH, flipX, flipY));
+  if (whole) return stretched(e);
+  auto [at, fresh] = e.sized.try_emplace(key);
   Cached& c = at->second;
   if (fresh) {
     std::string name = file + " " + std::to_string(drawW) + "x" + std::to_string(drawH);
@@ -77,6 +89,11 @@ Painter::Pick Painter::image(const std::string& file, int drawW, int drawH, bool
   }
   c.lastUsed = frame_;
   return {c.tex ? &c : nullptr, true};
+}
+
+Painter::Pick Painter::stretched(ImageEntry& e) {
+  if (!e.full.tex) upload(e.pixels.get(), e.full);
+  return {e.full.tex ? &e.full : nullptr, false};
 }
 
 std::size_t Painter::screenPixels() const {
@@ -345,7 +362,10 @@ void Painter::draw(const DrawList& list, const Viewport& vp) {
   const Screen screen{vp.scale, area.left, area.top, area.right, area.bottom};
   if (screen != screen_) {
     // Every size is another now: the copies made for the old screen go with it.
-    for (auto& [name, e] : images_) e.sized.clear();
+    for (auto& [name, e] : images_) {
+      e.sized.clear();
+      e.seen.clear();
+    }
     sizedPixels_ = 0;
     screen_ = screen;
   }

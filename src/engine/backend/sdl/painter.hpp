@@ -43,13 +43,15 @@ class Painter {
   /// Makes a texture of a surface, set to the filter and blending that `mode`/`opaque` record.
   void upload(SDL_Surface* from, Cached& c);
   /// An image file, kept decoded, with a copy of itself at each pixel size (and mirroring) it
-  /// is drawn smaller than its pixels: made once, when first drawn so, by area averaging, then
-  /// drawn 1:1. Drawn at its own size or larger, the whole file is drawn (nearest-neighbour).
+  /// is drawn at other than its own: made once, in the second frame that draws it so (by area
+  /// averaging where smaller, nearest-neighbour where larger), then drawn 1:1.
   struct ImageEntry {
     SurfacePtr pixels;  ///< ARGB8888 (RGB888 if opaque), what every sized copy is made from
     Cached full;        ///< a texture of the whole file, made when first drawn at or over its size
     bool opaque = false;
     std::unordered_map<std::uint64_t, Cached> sized;  ///< by pixel size and mirroring
+    /// Sizes drawn once so far, and the frame that drew them (stretched, without a copy).
+    std::unordered_map<std::uint64_t, std::uint64_t> seen;
   };
   /// What to copy for an image drawn at a pixel size, mirrored or not; null if it cannot be drawn.
   struct Pick {
@@ -57,6 +59,8 @@ class Painter {
     bool mirrored = false;  ///< the copy is mirrored already
   };
   Pick image(const std::string& file, int drawW, int drawH, bool flipX, bool flipY);
+  /// The whole image, to be stretched (the filter follows magnification).
+  Pick stretched(ImageEntry& e);
   /// Pixels of the screen's content area.
   std::size_t screenPixels() const;
   /// Lets go of the least recently drawn sized copies while they hold more than the budget.
