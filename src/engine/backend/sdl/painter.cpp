@@ -86,6 +86,9 @@ Painter::Pick Painter::image(const std::string& file, int drawW, int drawH, bool
       upload(copy.get(), c);
       sizedPixels_ += pixels;
     }
+    // The whole picture's texture served only a first frame at this size: it goes, and is
+    // made again from the decoded pixels should a first frame need it.
+    if (e.full.tex && e.full.lastUsed < frame_) e.full.tex.reset();
   }
   c.lastUsed = frame_;
   return {c.tex ? &c : nullptr, true};
@@ -93,6 +96,7 @@ Painter::Pick Painter::image(const std::string& file, int drawW, int drawH, bool
 
 Painter::Pick Painter::stretched(ImageEntry& e) {
   if (!e.full.tex) upload(e.pixels.get(), e.full);
+  e.full.lastUsed = frame_;
   return {e.full.tex ? &e.full : nullptr, false};
 }
 
