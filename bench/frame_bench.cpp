@@ -413,10 +413,10 @@ int main(int argc, char** argv) {
     const std::string size = std::to_string(pw) + "x" + std::to_string(ph);
     const auto ms = [](double v) { return bench::fixed(v, 2) + " ms"; };
     bench::row("1. heaviest frame " + size + ", median", ms(e.median), ms(p.median),
-               bench::fixed(e.median / p.median, 2), "<= 1.10 x plain",
-               e.median / p.median <= 1.10);
+               bench::fixed(e.median / p.median, 2), "<= 0.25 x plain",
+               e.median / p.median <= 0.25);
     bench::row("1. heaviest frame " + size + ", p95", ms(e.p95), ms(p.p95),
-               bench::fixed(e.p95 / p.p95, 2), "<= 1.10 x plain", e.p95 / p.p95 <= 1.10);
+               bench::fixed(e.p95 / p.p95, 2), "<= 0.25 x plain", e.p95 / p.p95 <= 0.25);
     bench::note(
         "frame " + size +
         ", what is reachable (plain loops, median / p95, ratio to the naive loop): " +
