@@ -1,7 +1,6 @@
 #include "quiz/bank_notes.hpp"
 
 #include <algorithm>
-#include <fstream>
 #include <nlohmann/json.hpp>
 
 namespace zorelle {
@@ -15,9 +14,10 @@ std::string at(int entry, const std::string& field) {
 }  // namespace
 
 BankNotes BankNotes::load(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) throw BankError(file.string() + ": cannot be read");
-  return parse({std::istreambuf_iterator<char>(in), {}}, file.string());
+  const auto f = engine::AssetProbe{}.readSmall(file, QuestionBank::kMaxFileBytes);
+  if (f.status != engine::SmallFile::Status::Read)
+    throw BankError(file.string() + ": cannot be read (" + f.why + ")");
+  return parse(f.bytes, file.string());
 }
 
 BankNotes BankNotes::parse(const std::string& text, const std::string& name) {
