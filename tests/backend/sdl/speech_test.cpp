@@ -2,6 +2,7 @@
 // Unix socket, which answers as speech-dispatcher does and records what it is asked to say.
 #include <fcntl.h>
 #include <poll.h>
+#include <signal.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <sys/wait.h>
@@ -29,18 +30,29 @@ struct Heard {
   bool connected = false;
 };
 
+/// How a stand-in server behaves.
+enum class Serving {
+  Answers,       ///< as the real server does
+  Silent,        ///< takes the connection and never says a word
+  Garbage,       ///< answers what is not the protocol
+  GreetingOnly,  ///< answers the game's first request, then nothing ever again
+};
+
 /// Serves one client on a listening socket until the game (pid) has ended, answering each
-/// command of the speech protocol the way the real server does.
-Heard serve(int listener, pid_t pid) {
+/// command of the speech protocol as `how` says. A game still running after a minute is
+/// stuck: it is killed.
+Heard serve(int listener, pid_t pid, Serving how = Serving::Answers) {
   Heard h;
   int client = -1;
   std::string in, message;
   bool speaking = false;
   const auto reply = [&](const std::string& r) {
-    if (::write(client, r.data(), r.size()) < 0) return;
+    // A client may hang up without waiting for the answer to its goodbye.
+    if (::send(client, r.data(), r.size(), MSG_NOSIGNAL) < 0) return;
   };
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-  for (bool running = true; running || client >= 0;) {
+  bool running = true;
+  while (running || client >= 0) {
     if (std::chrono::steady_clock::now() > deadline) break;
     pollfd fd{client >= 0 ? client : listener, POLLIN, 0};
     if (::poll(&fd, 1, 20) > 0) {
@@ -58,10 +70,19 @@ Heard serve(int listener, pid_t pid) {
         continue;
       }
       in.append(buf, static_cast<std::size_t>(n));
+      if (how == Serving::Silent) in.clear();
+      if (how == Serving::Garbage) {
+        in.clear();
+        reply("Hello, this is not your speech server\r\n");
+      }
       for (auto eol = in.find("\r\n"); eol != std::string::npos; eol = in.find("\r\n")) {
         std::string line = in.substr(0, eol);
         in.erase(0, eol + 2);
-        if (speaking) {
+        if (how == Serving::GreetingOnly && !h.said.empty()) continue;
+        if (how == Serving::GreetingOnly) {
+          h.said.push_back("<greeted>");
+          reply("208 OK CLIENT NAME SET\r\n");
+        } else if (speaking) {
           if (line == ".") {
             speaking = false;
             h.said.push_back(message);
@@ -91,6 +112,7 @@ Heard serve(int listener, pid_t pid) {
     if (!running && client < 0) break;
   }
   if (client >= 0) ::close(client);
+  if (running) ::kill(pid, SIGKILL);
   return h;
 }
 
@@ -98,7 +120,8 @@ class Speech : public ::testing::Test {
  protected:
   /// Runs the game headless with these options and script, speech served on a socket of ours
   /// (or, without one, on a path where nothing listens). Returns what the server heard.
-  Heard run(const std::string& script, bool server, const std::string& options = "--speak") {
+  Heard run(const std::string& script, bool server, const std::string& options = "--speak",
+            Serving how = Serving::Answers) {
     const auto socket = tmp.path() / "speechd.sock";
     int listener = ::socket(AF_UNIX, SOCK_STREAM, 0);
     sockaddr_un addr{};
@@ -124,7 +147,7 @@ class Speech : public ::testing::Test {
     }
     Heard h;
     if (server) {
-      h = serve(listener, pid);
+      h = serve(listener, pid, how);
     }
     int status = 0;
     ::waitpid(pid, &status, 0);
@@ -227,6 +250,52 @@ TEST_F(Speech, TheKeyVIsRememberedForTheNextRun) {
   heard = run("wait 10\n", true, "");
   EXPECT_TRUE(heard.said.empty());
 }
+
+struct BrokenServer {
+  const char* name;
+  Serving how;
+  const char* says;  ///< what the error line says of it
+};
+void PrintTo(const BrokenServer& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class SpeechWithABrokenServer : public Speech,
+                                public ::testing::WithParamInterface<BrokenServer> {};
+
+// Speech talks to its server on a thread of its own with a limit on every answer: whatever the
+// server does, the game plays its round at once, says one line about it, and ends.
+TEST_P(SpeechWithABrokenServer, CostsOneLineAndTheGamePlaysOn) {
+  const std::string round =
+      "wait 100\nkey enter\nwait 300\nkey tab\nkey tab\nkey s\nwait 2500\nkey enter\n"
+      "wait 300\nstate\n";  // the celebration of question 1, whatever the server did
+  for (const bool remembered : {false, true}) {
+    SCOPED_TRACE(remembered ? "speech remembered as on" : "--speak");
+    if (remembered) {
+      std::filesystem::create_directories(tmp.path() / "data");
+      std::ofstream(tmp.path() / "data" / "speech.json") << "{\"on\":1}\n";
+    }
+    const auto heard = run(round, true, remembered ? "" : "--speak", GetParam().how);
+    ASSERT_EQ(exitStatus, 0) << "the game did not end by itself";
+    const auto out = fileLines("out.txt");
+    ASSERT_FALSE(out.empty());
+    EXPECT_TRUE(out.back().starts_with("state: {\"scene\":\"next\",\"level\":2,")) << out.back();
+    int lines = 0;
+    for (const auto& l : fileLines("err.txt")) {
+      if (!l.starts_with("speech: ")) continue;
+      ++lines;
+      EXPECT_NE(l.find(GetParam().says), std::string::npos) << l;
+    }
+    EXPECT_EQ(lines, 1);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Servers, SpeechWithABrokenServer,
+    ::testing::Values(BrokenServer{"Silent", Serving::Silent, "answer"},
+                      BrokenServer{"Garbage", Serving::Garbage, "not the speech protocol"},
+                      BrokenServer{"GreetingOnly", Serving::GreetingOnly, "answer"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace zorelle::test

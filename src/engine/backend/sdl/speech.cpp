@@ -1,59 +1,77 @@
 #include "engine/backend/sdl/speech.hpp"
 
-#include <libspeechd.h>
+#include <fcntl.h>
+#include <unistd.h>
 
-#include <cstdlib>
+#include <chrono>
 #include <ostream>
+
+#include "engine/backend/sdl/ssip_link.hpp"
 
 namespace engine::sdl {
 
-struct Speech::Connection {
-  explicit Connection(SPDConnection* c) : spd(c) {}
-  ~Connection() { spd_close(spd); }
-  Connection(const Connection&) = delete;
-  Connection& operator=(const Connection&) = delete;
-  SPDConnection* spd;
-};
-
 Speech::Speech(std::ostream& err) : err_(err) {}
-Speech::~Speech() = default;
 
-bool Speech::connect() {
-  if (connection_) return true;
-  if (failed_) return false;
-  char* error = nullptr;
-  SPDConnectionAddress* address = spd_get_default_address(&error);
-  if (address) {
-    std::free(error);
-    error = nullptr;
-    // No autospawn: a game does not start system services behind the player's back.
-    if (auto* c = spd_open2("zorelle", "main", nullptr, SPD_MODE_SINGLE, address, 0, &error))
-      connection_ = std::make_unique<Connection>(c);
-    SPDConnectionAddress__free(address);
+Speech::~Speech() {
+  if (thread_.joinable()) {
+    std::unique_lock lock(mutex_);
+    finishing_ = true;
+    wake_.notify_all();
+    // What was queued is said if the server takes it soon; a silent one is not waited for.
+    if (!wake_.wait_for(lock, std::chrono::milliseconds(kFinishMillis), [&] { return done_; })) {
+      if (::write(stopPipe_[1], "x", 1) < 0) {
+        // The pipe is ours and empty: a write cannot fail here; the thread ends at its limit.
+      }
+    }
+    lock.unlock();
+    thread_.join();
   }
-  if (!connection_) {
-    failed_ = true;
-    err_ << "speech: no speech server (" << (error ? error : "unknown reason")
-         << "); the game plays on without speech\n";
+  tellFailure();
+  for (const int fd : stopPipe_) {
+    if (fd >= 0) ::close(fd);
   }
-  std::free(error);
-  return connection_ != nullptr;
+}
+
+void Speech::tellFailure() {
+  std::string line;
+  {
+    std::lock_guard lock(mutex_);
+    if (failure_.empty() || told_) return;
+    told_ = true;
+    line = failure_;
+  }
+  err_ << "speech: " << line << '\n';
 }
 
 void Speech::speaking(bool on) {
+  tellFailure();
   on_ = on;
-  if (on) {
-    connect();
-  } else if (connection_) {
-    spd_cancel(connection_->spd);
+  if (on && !thread_.joinable()) {
+    if (::pipe2(stopPipe_, O_CLOEXEC) != 0) {
+      std::lock_guard lock(mutex_);
+      failed_ = true;
+      failure_ = "no speech server (cannot start its link); the game plays on without speech";
+    } else {
+      thread_ = std::thread([this] { run(); });
+    }
+  } else if (!on) {
+    std::lock_guard lock(mutex_);
+    waiting_.clear();
+    if (!failed_) waiting_.push_back({"", true});
+    wake_.notify_all();
   }
+  tellFailure();
 }
 
-void Speech::speak(std::string_view text, bool interrupt) {
-  if (!on_ || text.empty() || !connect()) return;
-  if (interrupt) spd_cancel(connection_->spd);
-  const std::string line(text);
-  spd_say(connection_->spd, SPD_TEXT, line.c_str());
+void Speech::speak(std::string_view text, bool cut) {
+  tellFailure();
+  if (!on_ || text.empty()) return;
+  std::lock_guard lock(mutex_);
+  if (failed_) return;
+  // Each goes to the server in turn, a cut as a cancel first, as if it had been sent at once.
+  if (waiting_.size() >= kMaxWaiting) waiting_.pop_front();
+  waiting_.push_back({std::string(text), cut});
+  wake_.notify_all();
 }
 
 void Speech::say(std::string_view message) {
@@ -62,6 +80,42 @@ void Speech::say(std::string_view message) {
 
 void Speech::focused(const AccessNode& button, bool byKey) {
   speak(button.name, byKey);
+}
+
+void Speech::run() {
+  // Everything here waits on the server; none of it is the game's.
+  SsipLink link(stopPipe_[0]);
+  std::string why;
+  SpeechAddress address;
+  bool ok = defaultSpeechAddress(address, why);
+  if (!ok) {
+    why = "no speech server (" + why + ")";
+  } else if (!link.open(address, why)) {
+    ok = false;
+    why = link.reached() ? "the speech server at " + address.describe() + " " + why
+                         : "no speech server at " + address.describe() + " (" + why + ")";
+  }
+  while (ok) {
+    std::unique_lock lock(mutex_);
+    wake_.wait(lock, [&] { return finishing_ || !waiting_.empty(); });
+    if (waiting_.empty()) break;
+    const Request r = std::move(waiting_.front());
+    waiting_.pop_front();
+    lock.unlock();
+    ok = (!r.cut || link.cancel(why)) && (r.text.empty() || link.speak(r.text, why));
+    if (!ok) why = "the speech server at " + address.describe() + " " + why;
+  }
+  // Given up during play, the game goes on; given up at its end, there is nothing to go on.
+  if (!ok && !link.stopped()) why += "; the game plays on without speech";
+  if (ok) link.quit();
+  std::lock_guard lock(mutex_);
+  if (!ok) {
+    failed_ = true;
+    failure_ = why;
+    waiting_.clear();
+  }
+  done_ = true;
+  wake_.notify_all();
 }
 
 }  // namespace engine::sdl

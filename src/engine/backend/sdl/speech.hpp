@@ -1,8 +1,11 @@
 #pragma once
+#include <condition_variable>
+#include <deque>
 #include <iosfwd>
-#include <memory>
+#include <mutex>
 #include <string>
 #include <string_view>
+#include <thread>
 
 #include "engine/access/presenter.hpp"
 
@@ -11,11 +14,17 @@ namespace engine::sdl {
 /// Speaks the game's messages and the name of each button the keyboard focus lands on through
 /// the desktop's speech server (speech-dispatcher), while speech is on. A message or a move of
 /// the focus by a key cuts off what was being said; the focus placed on a new screen's first
-/// button waits its turn. Without a server, one line on the error stream says so and the game
-/// plays on silently.
+/// button waits its turn.
+///
+/// The game never waits for the server: what is to be said is handed to a thread of the
+/// speech's own (it touches nothing of the game's), which talks to the server with a time limit
+/// on every answer. A server that is missing, silent, slow beyond that limit, or that answers
+/// what is not its protocol, is given up for the run with one line on the error stream, and the
+/// game plays on silently.
 class Speech : public AccessPresenter {
  public:
   explicit Speech(std::ostream& err);
+  /// Lets the thread say what it was given (for at most kFinishMillis), then ends it.
   ~Speech() override;
   Speech(const Speech&) = delete;
   Speech& operator=(const Speech&) = delete;
@@ -26,15 +35,35 @@ class Speech : public AccessPresenter {
   void speaking(bool on) override;
   bool readsPlaces() const override { return false; }
 
+  /// How long the end of the game waits for what is still to be said.
+  static constexpr int kFinishMillis = 1000;
+  /// At most this many messages wait for the server; older ones give way.
+  static constexpr std::size_t kMaxWaiting = 32;
+
  private:
-  void speak(std::string_view text, bool interrupt);
-  bool connect();
+  struct Request {
+    std::string text;  ///< empty: only stop what is being said
+    bool cut;          ///< stop what is being said first
+  };
+  void speak(std::string_view text, bool cut);
+  /// Prints the line for a server given up, once, from the game's thread.
+  void tellFailure();
+  void run();
 
   std::ostream& err_;
-  struct Connection;  // the speech server's, closed with it
-  std::unique_ptr<Connection> connection_;
   bool on_ = false;
-  bool failed_ = false;  // told once that there is no server; not tried again
+  int stopPipe_[2] = {-1, -1};  // written once to end the thread's waits at once
+
+  std::mutex mutex_;  // guards what follows
+  std::condition_variable wake_;
+  std::deque<Request> waiting_;
+  bool finishing_ = false;
+  bool done_ = false;    ///< the thread has ended
+  std::string failure_;  ///< why the server was given up, until told
+  bool failed_ = false;  ///< given up: nothing more is sent
+  bool told_ = false;
+
+  std::thread thread_;  // last: started after everything it uses
 };
 
 }  // namespace engine::sdl
