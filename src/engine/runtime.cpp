@@ -17,6 +17,13 @@ Runtime::Runtime(const RuntimeOptions& o, Platform p)
       announcer(console, p.access),
       access(stage, p.access) {
   console.setTracing(o.trace);
+  boxes.onWaiting = [this] { retryBoxes(); };
+}
+
+void Runtime::retryBoxes() {
+  scheduler.after(kBoxRetryMillis, [this] {
+    if (!boxes.catchUp()) retryBoxes();
+  });
 }
 
 void Runtime::changePrefs(AccessPrefs prefs) {

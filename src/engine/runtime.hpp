@@ -99,7 +99,12 @@ class Runtime {
   void requestQuit();
   bool quitRequested() const { return quit_; }
 
+  /// How often changes that wait for another program's hold on the boxes try again.
+  static constexpr Millis kBoxRetryMillis = 250;
+
  private:
+  /// Tries the waiting box changes again later, until they are made.
+  void retryBoxes();
   bool quit_ = false;
 };
 

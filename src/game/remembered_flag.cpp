@@ -4,14 +4,23 @@ namespace zorelle {
 
 bool RememberedFlag::load(engine::BoxStore& boxes, std::optional<bool> asked) {
   store_ = boxes.open(box_, what_);
-  const bool kept = store_->get(key_) == 1;
-  if (asked && *asked != kept) store(*asked);
-  return asked.value_or(kept);
+  if (!asked) return store_->get(key_) == 1;
+  // Whether the kept choice differs is read again under the hold that stores it.
+  const engine::Box::Change keep = [key = std::string(key_), on = *asked](engine::Box& b) {
+    if ((b.get(key) == 1) == on) return false;
+    b.set(key, on ? 1 : 0);
+    return true;
+  };
+  store_->update(keep);
+  return *asked;
 }
 
 void RememberedFlag::store(bool on) {
-  store_->set(key_, on ? 1 : 0);
-  store_->save();
+  const engine::Box::Change set = [key = std::string(key_), on](engine::Box& b) {
+    b.set(key, on ? 1 : 0);
+    return true;
+  };
+  store_->update(set);
 }
 
 }  // namespace zorelle

@@ -9,6 +9,13 @@ namespace {
 std::size_t indexOf(Lifeline l) {
   return static_cast<std::size_t>(l);
 }
+
+/// A value outside 0 to 5 was not written by this game: it counts as never stored.
+std::optional<int> countIn(const engine::Box& b, const std::string& key) {
+  if (auto v = b.get(key); v && *v >= 0 && *v <= LifelineStock::kDefault)
+    return static_cast<int>(*v);
+  return std::nullopt;
+}
 }  // namespace
 
 int LifelineStock::count(Lifeline l) const {
@@ -16,10 +23,7 @@ int LifelineStock::count(Lifeline l) const {
 }
 
 std::optional<int> LifelineStock::stored(const LifelineKind& kind) const {
-  // A value outside 0 to 5 was not written by this game: it counts as never stored.
-  if (auto v = boxes_[indexOf(kind.id)]->get(kind.box); v && *v >= 0 && *v <= kDefault)
-    return static_cast<int>(*v);
-  return std::nullopt;
+  return countIn(*boxes_[indexOf(kind.id)], kind.box);
 }
 
 void LifelineStock::takeUp(const LifelineKind& kind) {
@@ -32,10 +36,11 @@ void LifelineStock::takeUp(const LifelineKind& kind) {
 void LifelineStock::store(const LifelineKind& kind, int value) {
   state_.*kind.count = value;
   // Only what reached the box counts as seen there: a failed save leaves the old count stored.
-  if (boxes_[indexOf(kind.id)]->update([&](engine::Box& b) {
-        b.set(kind.box, value);
-        return true;
-      })) {
+  const engine::Box::Change set = [key = std::string(kind.box), value](engine::Box& b) {
+    b.set(key, value);
+    return true;
+  };
+  if (boxes_[indexOf(kind.id)]->update(set)) {
     seen_[indexOf(kind.id)] = value;
   }
 }
@@ -52,22 +57,48 @@ void LifelineStock::load() {
   }
   for (const auto& k : kLifelineKinds) {
     if (read[indexOf(k.id)]) continue;
-    store(k, kDefault);
-    console_.line(std::string(k.label) + ": " + std::to_string(kDefault) + " (default)");
+    // Read again under the hold before the default goes in: a game started at the same moment
+    // may have stored its default, and spent from it, since the read above.
+    const std::string key = k.box;
+    std::optional<int> found;
+    const bool saved = boxes_[indexOf(k.id)]->update(
+        [&](engine::Box& b) {
+          found = countIn(b, key);
+          if (found) return false;
+          b.set(key, kDefault);
+          return true;
+        },
+        [key](engine::Box& b) {
+          if (countIn(b, key)) return false;
+          b.set(key, kDefault);
+          return true;
+        });
+    state_.*k.count = found.value_or(kDefault);
+    if (found || saved) seen_[indexOf(k.id)] = state_.*k.count;
+    console_.line(std::string(k.label) + ": " +
+                  (found ? std::to_string(*found) : std::to_string(kDefault) + " (default)"));
   }
 }
 
 bool LifelineStock::spend(Lifeline l) {
   const auto& k = kindOf(l);
   bool spent = false;
-  const bool saved = boxes_[indexOf(l)]->update([&](engine::Box& b) {
-    takeUp(k);
-    int& count = state_.*k.count;
-    spent = count > 0;
-    if (!spent) return false;
-    b.set(k.box, --count);
-    return true;
-  });
+  const bool saved = boxes_[indexOf(l)]->update(
+      [&](engine::Box& b) {
+        takeUp(k);
+        int& count = state_.*k.count;
+        spent = count > 0;
+        if (!spent) return false;
+        b.set(k.box, --count);
+        return true;
+      },
+      // Made later, on what is stored then, if someone else holds the boxes now: one spent.
+      [key = std::string(k.box)](engine::Box& b) {
+        const int now = countIn(b, key).value_or(kDefault);
+        if (now == 0) return false;
+        b.set(key, now - 1);
+        return true;
+      });
   if (spent && saved) seen_[indexOf(l)] = state_.*k.count;
   return spent;
 }

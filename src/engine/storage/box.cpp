@@ -25,7 +25,42 @@ BoxStore::BoxStore(std::unique_ptr<BoxMedium> owned, Console& console)
   checkReady();
 }
 
-BoxStore::~BoxStore() = default;
+BoxStore::~BoxStore() {
+  if (catchUp(kFinishWaitMillis)) return;
+  std::string names;
+  for (const auto& b : waiting_) names += (names.empty() ? "" : ", ") + b->name_;
+  report("held", "storage: another program keeps " + medium_.where() + " locked; what changed of " +
+                     names + " since it took the lock is not stored");
+}
+
+std::unique_ptr<BoxMedium::Hold> BoxStore::holdFor(int waitMillis, bool& busy) {
+  busy = false;
+  if (!usable_) return nullptr;
+  return medium_.hold(waitMillis, busy);
+}
+
+bool BoxStore::catchUp(int waitMillis) {
+  if (waiting_.empty()) return true;
+  bool busy = false;
+  const auto hold = holdFor(waitMillis, busy);
+  if (busy) return false;
+  makeWaiting();
+  return true;
+}
+
+void BoxStore::makeWaiting() {
+  // Each box's changes are made again on what is stored now, in the order they were made.
+  auto boxes = std::move(waiting_);
+  waiting_.clear();
+  for (const auto& box : boxes) {
+    const auto changes = std::move(box->waiting_);
+    box->waiting_.clear();
+    box->reload();
+    bool store = false;
+    for (const auto& change : changes) store = change(*box) || store;
+    if (store) box->write();
+  }
+}
 
 void BoxStore::checkReady() {
   std::string why;
@@ -87,15 +122,35 @@ void Box::reload() {
   if (!keepStored_) store_.fill(*this);
 }
 
-bool Box::update(const std::function<bool(Box&)>& change) {
+bool Box::update(const std::function<bool(Box&)>& change, Change replay) {
   // Held from the read to the rename: another game on the same boxes waits for it, so neither
   // saves over a change it has not seen.
-  const auto hold = store_.medium_.hold();
+  bool busy = false;
+  const auto hold = store_.holdFor(BoxStore::kBriefWaitMillis, busy);
+  if (busy) {
+    // Someone keeps the hold: the game goes on with the change in memory, and it is made on
+    // what is stored once the hold is free. Nothing is written without it.
+    change(*this);
+    if (keepStored_) return true;
+    waiting_.push_back(replay ? std::move(replay) : Change(change));
+    if (waiting_.size() == 1) store_.waiting_.push_back(shared_from_this());
+    if (store_.waiting_.size() == 1 && waiting_.size() == 1 && store_.onWaiting) store_.onWaiting();
+    return true;
+  }
+  store_.makeWaiting();
   reload();
-  return !change(*this) || save();
+  return !change(*this) || write();
 }
 
 bool Box::save() {
+  const Change setValues = [values = values_](Box& b) {
+    b.values_ = values;
+    return true;
+  };
+  return update(setValues) && !keepStored_;
+}
+
+bool Box::write() {
   bool stored = false;
   std::string why;
   if (!keepStored_) {

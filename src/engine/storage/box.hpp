@@ -7,6 +7,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "engine/core/console.hpp"
 
@@ -45,15 +46,22 @@ class BoxMedium {
    public:
     virtual ~Hold() = default;
   };
-  /// Holds the medium for a read, change and write; none where one call cannot be cut in two
-  /// by another game (a browser's storage runs each tab's call whole).
-  virtual std::unique_ptr<Hold> hold() { return nullptr; }
+  /// Holds the medium for a read, change and write, waiting at most waitMillis for another
+  /// game's hold to end. None where one call cannot be cut in two by another game (a browser's
+  /// storage runs each tab's call whole), or with busy set where someone else holds it still:
+  /// then nothing may be written.
+  virtual std::unique_ptr<Hold> hold(int /*waitMillis*/, bool& busy) {
+    busy = false;
+    return nullptr;
+  }
 
   /// Texts larger than this are not boxes of ours and read as empty.
   static constexpr std::uintmax_t kMaxSize = 4096;
 
   /// How the storage lines name the time values are kept for when they cannot be stored.
   virtual std::string span() const { return "this run"; }
+  /// How the storage lines name the place of the boxes.
+  virtual std::string where() const { return "the storage"; }
   /// How the storage lines say that a box that cannot be read is not replaced.
   virtual std::string leftAlone() const { return "the file is left as it is"; }
 
@@ -70,29 +78,39 @@ class BoxMedium {
 /// one, never a torn one. A box that was there but could not be read is never replaced: its
 /// values live in memory for the run only. Each save traces `store BOX KEY VALUE` for what it
 /// stored, or `store-failed BOX KEY VALUE` for what it could not.
-class Box {
+class Box : public std::enable_shared_from_this<Box> {
  public:
+  /// A change that depends on nothing but the box's values (and so can be made again later).
+  using Change = std::function<bool(Box&)>;
+
   const std::string& name() const { return name_; }
   /// The value last stored under key, or nothing if none was ever stored (or the box was
   /// unreadable).
   std::optional<std::int64_t> get(const std::string& key) const;
   void set(const std::string& key, std::int64_t value);
-  /// Stores the box; false if that failed or the box could not be read at open (the values
-  /// stay in memory all the same).
+  /// Stores the values in memory in place of what is stored, under the medium's hold; false if
+  /// that failed or the box could not be read at open (the values stay in memory all the same).
   bool save();
   /// Reads what is stored now (another game may have saved since), lets change alter it, and
   /// stores it unless change returns false, all under the medium's hold. A box left alone
   /// keeps its values in memory. False if a store was wanted and failed.
-  bool update(const std::function<bool(Box&)>& change);
+  ///
+  /// While another program keeps the hold, nothing is read or stored: change alters the values
+  /// in memory at once, and replay (change itself if none is given) is made under the hold, on
+  /// what is stored then, as soon as the hold is free (BoxStore::catchUp). That is true.
+  bool update(const std::function<bool(Box&)>& change, Change replay = {});
   /// Reads what is stored now, in place of the values in memory (not for a box left alone).
   void reload();
 
  private:
   friend class BoxStore;
   Box(BoxStore& store, std::string name, std::string what);
+  /// Stores the values in memory; the caller holds the medium.
+  bool write();
   BoxStore& store_;
   std::string name_;
-  std::string what_;  ///< what the box keeps, as the storage lines name it
+  std::vector<Change> waiting_;  ///< changes to make once the hold is free, in order
+  std::string what_;             ///< what the box keeps, as the storage lines name it
   std::map<std::string, std::int64_t> values_;
   bool keepStored_ = false;  ///< what is stored could not be read: leave it alone
 };
@@ -113,6 +131,20 @@ class BoxStore {
   /// Files larger than this are not boxes of ours and read as empty.
   static constexpr std::uintmax_t kMaxFileSize = BoxMedium::kMaxSize;
 
+  /// How long a change waits for another game's hold before it waits in memory instead: a
+  /// game's own save takes milliseconds, so this is only ever reached when a hold is kept.
+  static constexpr int kBriefWaitMillis = 50;
+  /// How long the end of a run waits for a hold still kept, to store what waits.
+  static constexpr int kFinishWaitMillis = 3000;
+
+  /// Whether changes wait for the hold.
+  bool waiting() const { return !waiting_.empty(); }
+  /// Makes the changes that wait, if the hold can be had within waitMillis; true when none is
+  /// left waiting.
+  bool catchUp(int waitMillis = 0);
+  /// Told (once for each time changes begin to wait) that the caller should try catchUp later.
+  std::function<void()> onWaiting;
+
  private:
   friend class Box;
   BoxStore(std::unique_ptr<BoxMedium> owned, Console& console);
@@ -121,6 +153,11 @@ class BoxStore {
   void fill(Box& box);
   /// One storage line for each box and kind of trouble, however often it happens.
   void report(const std::string& key, const std::string& line);
+  /// Makes every waiting change; the caller holds the medium.
+  void makeWaiting();
+  /// Holds the medium for one change: held (or needing no hold), or busy.
+  std::unique_ptr<BoxMedium::Hold> holdFor(int waitMillis, bool& busy);
+  std::vector<std::shared_ptr<Box>> waiting_;  ///< boxes with changes waiting for the hold
   std::unique_ptr<BoxMedium> owned_;
   BoxMedium& medium_;
   Console& console_;

@@ -83,17 +83,27 @@ class FolderLock : public BoxMedium::Hold {
 
 }  // namespace
 
-std::unique_ptr<BoxMedium::Hold> FileBoxes::hold() {
-  const int fd = ::open(dir_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return nullptr;
-  auto lock = std::make_unique<FolderLock>(fd);
-  // A save takes milliseconds; a lock kept for seconds is someone else's mischief, and the
-  // game must not freeze for it.
-  for (int attempt = 0; attempt < kHoldAttempts; ++attempt) {
-    if (::flock(fd, LOCK_EX | LOCK_NB) == 0) return lock;
-    if (errno != EWOULDBLOCK && errno != EINTR) break;
-    ::usleep(kHoldPauseMicros);
+std::unique_ptr<BoxMedium::Hold> FileBoxes::hold(int waitMillis, bool& busy) {
+  busy = false;
+  int fd = ::open(dir_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0 && errno == ENOENT) {
+    // Someone removed the folder during the run: the boxes go into a new one.
+    std::error_code ec;
+    std::filesystem::create_directories(dir_, ec);
+    fd = ::open(dir_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   }
+  if (fd < 0) return nullptr;  // the write that follows names the trouble
+  auto lock = std::make_unique<FolderLock>(fd);
+  // A save takes milliseconds; a lock kept longer is someone else's, and the game must not
+  // freeze for it: the caller keeps the change until the lock is free.
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(waitMillis);
+  for (;;) {
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0) return lock;
+    if (errno != EWOULDBLOCK && errno != EINTR) return nullptr;
+    if (std::chrono::steady_clock::now() >= deadline) break;
+    ::usleep(kHoldPauseMillis * 1000);
+  }
+  busy = true;
   return nullptr;
 }
 

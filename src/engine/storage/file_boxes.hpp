@@ -15,10 +15,11 @@ class FileBoxes : public BoxMedium {
   bool ready(std::string& why) override;
   BoxRead read(const std::string& name) override;
   bool write(const std::string& name, const std::string& text, std::string& why) override;
-  /// An exclusive lock on the folder (flock: the system drops it with a game that dies). A
-  /// lock another program keeps for more than a few seconds is not waited for any longer.
-  std::unique_ptr<Hold> hold() override;
+  /// An exclusive lock on the folder (flock: the system drops it with a game that dies),
+  /// waited for at most waitMillis. A folder that has gone is made again first.
+  std::unique_ptr<Hold> hold(int waitMillis, bool& busy) override;
 
+  std::string where() const override { return dir_.string(); }
   const std::filesystem::path& dir() const { return dir_; }
   std::filesystem::path fileOf(const std::string& name) const;
 
@@ -28,8 +29,7 @@ class FileBoxes : public BoxMedium {
   static constexpr int kStaleSeconds = 60;
 
  private:
-  static constexpr int kHoldAttempts = 200;           // about 2 seconds in all
-  static constexpr int kHoldPauseMicros = 10 * 1000;  // between two tries
+  static constexpr int kHoldPauseMillis = 5;  // between two tries
   std::filesystem::path dir_;
 };
 
