@@ -42,8 +42,10 @@ Keyboard::Request Keyboard::handle(const SDL_Event& e, Runtime& rt) {
     const auto what = e.window.event;
     if (what == SDL_WINDOWEVENT_FOCUS_LOST || what == SDL_WINDOWEVENT_MINIMIZED) {
       seen_.clear();
+      doubtful_.clear();
       rt.keys.cancel();
     } else if (what == SDL_WINDOWEVENT_FOCUS_GAINED) {
+      focusSince_ = rt.scheduler.now();
       focusGained();
     }
     return Request::none;
@@ -53,6 +55,16 @@ Keyboard::Request Keyboard::handle(const SDL_Event& e, Runtime& rt) {
   if (elsewhere_.count(k.scancode)) {
     if (e.type == SDL_KEYUP) elsewhere_.erase(k.scancode);
     return Request::none;
+  }
+  if (const auto d = doubtful_.find(k.scancode); d != doubtful_.end()) {
+    const std::string doubted = d->second;
+    doubtful_.erase(d);
+    if (e.type == SDL_KEYDOWN) {
+      elsewhere_.insert(k.scancode);  // repeating already: it was held elsewhere
+      return Request::none;
+    }
+    rt.keys.down(doubted);  // pressed and released quickly: the player's own
+    seen_.insert(k.scancode);
   }
   const std::string name = keyName(k);
   if (e.type == SDL_KEYUP) {
@@ -69,6 +81,11 @@ Keyboard::Request Keyboard::handle(const SDL_Event& e, Runtime& rt) {
     return Request::none;
   }
   if (e.key.repeat) return Request::none;  // a key held down repeats nothing
+  const Millis sinceFocus = focusSince_ ? rt.scheduler.now() - *focusSince_ : kDoubtMillis;
+  if (sinceFocus < kSettleMillis) {
+    elsewhere_.insert(k.scancode);  // held when the focus came: not the game's, up to its key-up
+    return Request::none;
+  }
   if (k.sym == SDLK_F11 || (name == "enter" && (k.mod & KMOD_ALT)))
     return Request::toggleFullscreen;
   if (k.sym == SDLK_AC_BACK) {
@@ -78,6 +95,18 @@ Keyboard::Request Keyboard::handle(const SDL_Event& e, Runtime& rt) {
   // Shortcuts of the desktop or the window manager are not the game's.
   if (k.mod & (KMOD_CTRL | KMOD_ALT | KMOD_GUI)) return Request::none;
   if (name.empty()) return Request::none;
+  if (sinceFocus < kDoubtMillis) {
+    doubtful_[k.scancode] = name;
+    rt.scheduler.after(kRepeatGapMillis, [this, &rt, scancode = k.scancode] {
+      const auto d = doubtful_.find(scancode);
+      if (d == doubtful_.end()) return;
+      const std::string doubted = d->second;
+      doubtful_.erase(d);
+      seen_.insert(scancode);
+      rt.keys.down(doubted);
+    });
+    return Request::none;
+  }
   seen_.insert(k.scancode);
   rt.keys.down(name);
   return Request::none;
