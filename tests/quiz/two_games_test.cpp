@@ -75,14 +75,19 @@ TEST(TwoProcesses, ChangeOneBoxAtOnceWithoutLosingAChange) {
     ASSERT_GE(pid, 0);
     if (pid == 0) {
       engine::Console quiet(nullptr);
-      engine::BoxStore store(data.path(), quiet);
-      auto box = store.open("spends");
       bool ok = true;
-      for (int i = 0; i < kEach; ++i) {
-        ok = box->update([](engine::Box& b) {
-          b.set("spends", b.get("spends").value_or(0) + 1);
-          return true;
-        }) && ok;
+      {
+        // A change that found the lock kept a while is made when the store ends, as a game's
+        // does at its end.
+        engine::BoxStore store(data.path(), quiet);
+        auto box = store.open("spends");
+        for (int i = 0; i < kEach; ++i) {
+          ok = box->update([](engine::Box& b) {
+            b.set("spends", b.get("spends").value_or(0) + 1);
+            return true;
+          }) && ok;
+        }
+        ok = store.catchUp(engine::BoxStore::kFinishWaitMillis) && ok;
       }
       ::_exit(ok ? 0 : 1);
     }

@@ -127,8 +127,7 @@ bool Box::update(const std::function<bool(Box&)>& change, Change replay) {
   // saves over a change it has not seen.
   bool busy = false;
   // Changes that wait already say someone keeps the hold: this one joins them at once.
-  const auto hold =
-      store_.holdFor(store_.waiting_.empty() ? BoxStore::kBriefWaitMillis : 0, busy);
+  const auto hold = store_.holdFor(store_.waiting_.empty() ? BoxStore::kBriefWaitMillis : 0, busy);
   if (busy) {
     // Someone keeps the hold: the game goes on with the change in memory, and it is made on
     // what is stored once the hold is free. Nothing is written without it.

@@ -133,7 +133,7 @@ class BoxStore {
 
   /// How long a change waits for another game's hold before it waits in memory instead: a
   /// game's own save takes milliseconds, so this is only ever reached when a hold is kept.
-  static constexpr int kBriefWaitMillis = 50;
+  static constexpr int kBriefWaitMillis = 100;
   /// How long the end of a run waits for a hold still kept, to store what waits.
   static constexpr int kFinishWaitMillis = 3000;
 
