@@ -83,6 +83,11 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
       }
     } else if (a == "--data-dir") {
       if (!value(o.dataDir)) return std::nullopt;
+      if (o.dataDir.empty()) {
+        // An empty name is no folder; taking it as "not given" would put the boxes elsewhere.
+        error = "--data-dir takes a folder's name, not an empty one";
+        return std::nullopt;
+      }
     } else if (a == "--script") {
       if (!value(v)) return std::nullopt;
       o.script = v;

@@ -100,6 +100,13 @@ INSTANTIATE_TEST_SUITE_P(
     Lines, CliBadRun,
     ::testing::Values(
         BadRun{"UnknownCommand", "tap 1 2\njump 3\n", "script:2: unknown command 'jump'"},
+        // Control characters would drive the terminal (here: retitle it, ring, clear it).
+        BadRun{"ControlCharactersAsEscapes",
+               "\x1b]0;PWNED\x07\x1b[2J\xc2\x9b"
+               "2J\x7f\n",
+               "script:1: unknown command '\\x1b]0;PWNED\\x07\\x1b[2J\\u009b2J\\x7f'"},
+        BadRun{"ControlCharactersInAShotsName", "shot /nonexistent/\x1b[2J.png\n",
+               "script:1: cannot write /nonexistent/\\x1b[2J.png: No such file or directory"},
         BadRun{"MissingArgument", "# fine\n\ntap 400\n", "script:3: tap takes X Y"},
         BadRun{"WaitNotANumber", "wait soon\n",
                "script:1: wait: MS must be a whole number from 0 to 1000000000000000"},
@@ -179,6 +186,13 @@ TEST(Cli, ABadOptionPrintsTheUsage) {
   EXPECT_EQ(r.status, 2);
   EXPECT_NE(r.out.find("unknown option --sizes"), std::string::npos);
   EXPECT_NE(r.out.find("usage: zorelle"), std::string::npos);
+}
+
+TEST(Cli, AnEmptyDataFolderIsRefusedByName) {
+  const Result r = zorelle("--headless --data-dir ''");
+  EXPECT_EQ(r.status, 2);
+  EXPECT_EQ(r.err.substr(0, r.err.find('\n')),
+            "zorelle: --data-dir takes a folder's name, not an empty one");
 }
 
 TEST(Cli, ASizeOutOfRangeSaysTheRangeAndWhy) {

@@ -369,6 +369,18 @@ TEST_F(BoxTest, TwoGamesSavingIntoOneFolderNeverFail) {
   EXPECT_EQ(filesIn(tmp.path()), std::vector<std::string>{"removes.json"});
 }
 
+TEST_F(BoxTest, AFolderRemovedDuringTheRunIsMadeAgainAtTheNextSave) {
+  const auto dir = tmp.path() / "data";
+  BoxStore store(dir, console);
+  auto box = store.open("skips");
+  box->set("skips", 4);
+  ASSERT_TRUE(box->save());
+  fs::remove_all(dir);
+  box->set("skips", 3);
+  EXPECT_TRUE(box->save());
+  EXPECT_EQ(BoxStore(dir, console).open("skips")->get("skips"), 3);
+}
+
 TEST_F(BoxTest, OldTemporaryFilesOfKilledRunsAreRemovedAtTheNextStart) {
   struct Leftover {
     const char* name;
@@ -377,7 +389,8 @@ TEST_F(BoxTest, OldTemporaryFilesOfKilledRunsAreRemovedAtTheNextStart) {
   };
   const Leftover files[] = {
       {"skips.json.0123456789abcdef.tmp", true, true},
-      {"hints.json.tmp", true, true},  // the fixed name earlier versions used
+      {"hints.json.tmp", true, true},                       // the fixed name earlier versions used
+      {"Screenshot.png.0123456789abcdef.tmp", true, true},  // the invitation's picture's
       // Young: perhaps another game's save in progress.
       {"removes.json.fedcba9876543210.tmp", false, false},
       // Not ours.

@@ -147,7 +147,8 @@ int runWindow(const Options& o) {
   window->quitAfterFrames = static_cast<std::uint64_t>(o.quitAfterFrames);
   window->run(*session.runtime, fonts, session.display.width, session.display.height,
               kFramesPerSecond);
-  if (window->place() != remembered) rememberPlace(*placeBox, window->place());
+  if (const auto place = window->place(); place && place != remembered)
+    rememberPlace(*placeBox, *place);
   return 0;
 }
 

@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -19,6 +20,28 @@
 namespace zorelle {
 
 namespace {
+
+/// What a script gave, safe to print on a terminal: control characters (C0, DEL and C1) as
+/// escapes, so that a line cannot retitle, clear or otherwise drive the player's terminal.
+std::string printable(std::string_view text) {
+  std::string out;
+  char hex[8];
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const auto c = static_cast<unsigned char>(text[i]);
+    const auto next = i + 1 < text.size() ? static_cast<unsigned char>(text[i + 1]) : 0;
+    if (c < 0x20 || c == 0x7f) {
+      std::snprintf(hex, sizeof hex, "\\x%02x", c);
+      out += hex;
+    } else if (c == 0xc2 && next >= 0x80 && next <= 0x9f) {
+      std::snprintf(hex, sizeof hex, "\\u%04x", next);
+      out += hex;
+      ++i;
+    } else {
+      out += static_cast<char>(c);
+    }
+  }
+  return out;
+}
 
 bool toNumber(const std::string& s, double& out) {
   auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
@@ -54,7 +77,7 @@ std::optional<std::string> readLimited(std::istream& in, std::string& reason) {
 std::optional<std::vector<ScriptCommand>> loadScript(const std::string& name, std::istream& stdin_,
                                                      std::string& error) {
   const auto cannot = [&](const std::string& why) {
-    error = "zorelle: cannot read script " + (name.empty() ? "''" : name) + ": " + why;
+    error = "zorelle: cannot read script " + (name.empty() ? "''" : printable(name)) + ": " + why;
     return std::nullopt;
   };
   if (name.empty()) return cannot("no file name");
@@ -86,7 +109,7 @@ std::optional<std::vector<ScriptCommand>> parseScript(std::istream& in, std::str
     for (std::string s; words >> s;) w.push_back(s);
     if (w.empty()) continue;
     auto fail = [&](const std::string& what) {
-      error = "script:" + std::to_string(line) + ": " + what;
+      error = "script:" + std::to_string(line) + ": " + printable(what);
       return std::nullopt;
     };
     ScriptCommand c{};
@@ -158,7 +181,8 @@ bool runScript(HeadlessGame& game, const std::vector<ScriptCommand>& commands, s
         break;
       case ScriptCommand::Kind::Shot:
         if (std::string why; !game.shot(c.file, why)) {
-          error = "script:" + std::to_string(c.line) + ": cannot write " + c.file + ": " + why;
+          error = "script:" + std::to_string(c.line) + ": cannot write " + printable(c.file) +
+                  ": " + why;
           return false;
         }
         break;

@@ -15,12 +15,12 @@ namespace engine {
 FileBoxes::FileBoxes(std::filesystem::path dir) : dir_(std::move(dir)) {}
 
 bool FileBoxes::isTemporary(const std::string& fileName) {
-  // NAME.json.<16 hex digits>.tmp, or NAME.json.tmp as older runs named it.
+  // NAME.<16 hex digits>.tmp of any file the game replaces there (the boxes, the invitation's
+  // picture), or NAME.json.tmp as older runs named a box's.
   std::string_view name = fileName;
-  if (!isReplaceTemporary(fileName, &name)) {
-    if (name.size() < 4 || name.substr(name.size() - 4) != ".tmp") return false;
-    name.remove_suffix(4);
-  }
+  if (isReplaceTemporary(fileName, &name)) return true;
+  if (name.size() < 4 || name.substr(name.size() - 4) != ".tmp") return false;
+  name.remove_suffix(4);
   return name.size() > 5 && name.substr(name.size() - 5) == ".json";
 }
 

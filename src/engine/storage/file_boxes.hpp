@@ -23,7 +23,8 @@ class FileBoxes : public BoxMedium {
   const std::filesystem::path& dir() const { return dir_; }
   std::filesystem::path fileOf(const std::string& name) const;
 
-  /// Whether a file name is one of our temporary files (or the fixed name older runs used).
+  /// Whether a file name is one of our temporary files (of a box, or of another file the game
+  /// replaces in the folder such as the invitation's picture), or the fixed name older runs used.
   static bool isTemporary(const std::string& fileName);
   /// A temporary file younger than this may belong to a game saving right now: it is left.
   static constexpr int kStaleSeconds = 60;

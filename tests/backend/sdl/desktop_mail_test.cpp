@@ -44,12 +44,13 @@ class DesktopMail : public ::testing::Test {
 
   /// A stand-in xdg-email that records its arguments, one a line, in `args`.
   void fakeXdgEmail() { fakeRecorder("xdg-email"); }
-  /// A stand-in program in bin/ that records its arguments, one a line, in `args`.
+  /// A stand-in program in bin/ that records its arguments, one a line, in `args` (by the full
+  /// names of what it runs: it gets the PATH the game gives it).
   void fakeRecorder(const std::string& program) {
     const auto args = (tmp.path() / "args").string();
     writeProgram(bin() / program,
                  "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > '" + args +
-                     ".part' && mv '" + args + ".part' '" + args + "'\n",
+                     ".part' && /bin/mv '" + args + ".part' '" + args + "'\n",
                  fs::perms::owner_all);
   }
 
@@ -346,6 +347,26 @@ TEST_F(DesktopMail, LinksOpenThroughXdgOpenFoundOnAnAbsoluteFolderOnly) {
   EXPECT_EQ(args[0].rfind("sms:?body=", 0), 0u) << args[0];
   EXPECT_FALSE(fs::exists(planted));
   EXPECT_EQ(diagnostics.str(), "");
+}
+
+TEST_F(DesktopMail, ProgramsTheGameStartsGetAPathOfAbsoluteFoldersOnly) {
+  // Debian's xdg-email runs xdg-open through PATH: an entry naming the current folder would let
+  // a program planted there run.
+  const auto args = (tmp.path() / "args").string();
+  const std::string recordPath = "#!/bin/sh\nprintf '%s\\n' \"$PATH\" > '" + args +
+                                 ".part' && /bin/mv '" + args + ".part' '" + args + "'\n";
+  writeProgram(bin() / "xdg-open", recordPath, fs::perms::owner_all);
+  engine::sdl::SystemUrlOpener system(".::rel:/nonexistent-zorelle::" + bin().string() + ":",
+                                      diagnostics);
+  opener = &system;
+  start();
+  tapText();
+  EXPECT_EQ(xdgEmailArgs(), std::vector<std::string>{"/nonexistent-zorelle:" + bin().string()});
+  fs::remove(args);
+  writeProgram(bin() / "xdg-email", recordPath, fs::perms::owner_all);
+  tapMail();
+  EXPECT_EQ(xdgEmailArgs(), std::vector<std::string>{"/nonexistent-zorelle:" + bin().string()});
+  letMailProgramsEnd();
 }
 
 TEST_F(DesktopMail, WithoutXdgOpenLinksAreOneLineAndTheGamePlaysOn) {

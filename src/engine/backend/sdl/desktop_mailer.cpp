@@ -61,7 +61,7 @@ bool DesktopMailer::compose(const MailMessage& m) {
   for (const auto& r : m.to) {
     if (!r.empty()) args.insert(args.end(), {"--to", r});
   }
-  auto started = Child::start(program, args);
+  auto started = Child::start(program, args, searchPath_);
   if (!started) return false;
   running_.push_back({std::move(*started), m});
   return true;

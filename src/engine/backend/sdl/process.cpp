@@ -8,20 +8,41 @@
 
 namespace engine::sdl {
 
-std::filesystem::path findProgram(std::string_view name, std::string_view searchPath) {
+namespace {
+
+/// The absolute entries of a PATH-style list, in order: empty and relative entries name the
+/// current folder, and a game never runs programs from there.
+std::vector<std::string_view> absoluteEntries(std::string_view searchPath) {
+  std::vector<std::string_view> out;
   while (!searchPath.empty()) {
     const auto colon = searchPath.find(':');
     const std::string_view dir = searchPath.substr(0, colon);
     searchPath =
         colon == std::string_view::npos ? std::string_view{} : searchPath.substr(colon + 1);
-    // Empty and relative entries name the current folder; a game never runs programs from there.
-    if (dir.empty() || dir.front() != '/') continue;
+    if (!dir.empty() && dir.front() == '/') out.push_back(dir);
+  }
+  return out;
+}
+
+}  // namespace
+
+std::filesystem::path findProgram(std::string_view name, std::string_view searchPath) {
+  for (const auto dir : absoluteEntries(searchPath)) {
     const auto candidate = std::filesystem::path(dir) / name;
     std::error_code ec;
     if (std::filesystem::is_regular_file(candidate, ec) && access(candidate.c_str(), X_OK) == 0)
       return candidate;
   }
   return {};
+}
+
+std::string absoluteFolders(std::string_view searchPath) {
+  std::string out;
+  for (const auto dir : absoluteEntries(searchPath)) {
+    if (!out.empty()) out += ':';
+    out += dir;
+  }
+  return out.empty() ? "/usr/bin:/bin" : out;
 }
 
 namespace {
@@ -46,20 +67,31 @@ class Fd {
 /// The argument vector of an exec, made before forking: after fork() only async-signal-safe
 /// calls are allowed, since the game has other threads (audio).
 struct ArgVector {
-  ArgVector(const std::filesystem::path& program, const std::vector<std::string>& args)
+  ArgVector(const std::filesystem::path& program, const std::vector<std::string>& args,
+            std::string_view searchPath)
       : strings(args) {
     strings.insert(strings.begin(), program.string());
     for (auto& a : strings) argv.push_back(a.data());
     argv.push_back(nullptr);
+    // The game's environment, with a PATH of absolute folders only.
+    for (char** e = environ; *e; ++e) {
+      if (std::string_view(*e).starts_with("PATH=")) continue;
+      environment.emplace_back(*e);
+    }
+    environment.push_back("PATH=" + absoluteFolders(searchPath));
+    for (auto& e : environment) envp.push_back(e.data());
+    envp.push_back(nullptr);
   }
   std::vector<std::string> strings;
   std::vector<char*> argv;
+  std::vector<std::string> environment;
+  std::vector<char*> envp;
 };
 
 /// In a child: runs the program, or reports exec's errno into the pipe and exits.
 [[noreturn]] void execOrReport(const ArgVector& a, int reportFd) {
   close_range(3, ~0U, CLOSE_RANGE_CLOEXEC);  // the game's own files stay the game's
-  execv(a.argv[0], a.argv.data());
+  execve(a.argv[0], a.argv.data(), a.envp.data());
   const int err = errno;
   [[maybe_unused]] const auto n = write(reportFd, &err, sizeof err);
   _exit(127);
@@ -83,8 +115,9 @@ pid_t waitFor(pid_t pid, int& status, int options) {
 
 }  // namespace
 
-bool startDetached(const std::filesystem::path& program, const std::vector<std::string>& args) {
-  const ArgVector a(program, args);
+bool startDetached(const std::filesystem::path& program, const std::vector<std::string>& args,
+                   std::string_view searchPath) {
+  const ArgVector a(program, args, searchPath);
   // The pipe closes on a successful exec; a failed one writes its errno into it.
   int fds[2];
   if (pipe2(fds, O_CLOEXEC) != 0) return false;
@@ -106,8 +139,9 @@ bool startDetached(const std::filesystem::path& program, const std::vector<std::
 }
 
 std::optional<Child> Child::start(const std::filesystem::path& program,
-                                  const std::vector<std::string>& args) {
-  const ArgVector a(program, args);
+                                  const std::vector<std::string>& args,
+                                  std::string_view searchPath) {
+  const ArgVector a(program, args, searchPath);
   int fds[2];
   if (pipe2(fds, O_CLOEXEC) != 0) return std::nullopt;
   Fd readEnd(fds[0]), writeEnd(fds[1]);

@@ -10,7 +10,7 @@ void SystemUrlOpener::open(const std::string& url) {
   // Found on absolute folders only: a relative or empty PATH entry names the current folder,
   // and a game never runs programs from there.
   const auto program = findProgram("xdg-open", searchPath_);
-  if (!program.empty() && startDetached(program, {url})) return;
+  if (!program.empty() && startDetached(program, {url}, searchPath_)) return;
   if (said_) return;
   said_ = true;
   const auto colon = url.find(':');

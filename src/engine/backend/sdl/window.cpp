@@ -62,6 +62,8 @@ Window::Window(const std::string& title, int width, int height, std::optional<Pl
   }
   place_ = {x, y, width, height};
   notePlace();
+  const int display = SDL_GetWindowDisplayIndex(window_.get());
+  if (display < 0 || SDL_GetDisplayBounds(display, &screen_) != 0) screen_ = {0, 0, 0, 0};
   renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED));
   if (!renderer_) renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
   if (!renderer_) error_ = SDL_GetError();
@@ -76,6 +78,11 @@ void Window::toggleFullscreen() {
   // The desktop's own resolution: no mode switch, and the content area rescales as on a resize.
   SDL_SetWindowFullscreen(window_.get(), fullscreen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
   pacer_.invalidate();
+}
+
+std::optional<Window::Place> Window::place() const {
+  if (screen_.w > 0 && (place_.w > screen_.w || place_.h > screen_.h)) return std::nullopt;
+  return place_;
 }
 
 void Window::notePlace() {

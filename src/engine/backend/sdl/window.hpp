@@ -39,8 +39,9 @@ class Window {
   void toggleFullscreen();
   bool fullscreen() const;
   /// The window's place when last shown as a plain window (not fullscreen, minimised or
-  /// maximised), to remember for the next run.
-  Place place() const { return place_; }
+  /// maximised), to remember for the next run; none while it is larger than the screen it
+  /// opened on (`--size` may ask for that, and a next run must not open off the screen).
+  std::optional<Place> place() const;
   /// Sets the picture the desktop shows for the window (its title bar, the task switcher)
   /// from the bytes of an image file; false if they do not decode.
   bool setIcon(const unsigned char* bytes, std::size_t size);
@@ -64,6 +65,7 @@ class Window {
   bool pressed_ = false;
   Keyboard keyboard_;
   Place place_;
+  SDL_Rect screen_{0, 0, 0, 0};  ///< the bounds of the display the window opened on
 };
 
 }  // namespace engine::sdl
