@@ -4,24 +4,67 @@
 
 namespace zorelle {
 
-const char* const kUsage =
-    "usage: zorelle [--size WxH] [--data-dir DIR] [--headless] [--script FILE] [--seed N] "
-    "[--trace]\n"
-    "               [--assets DIR]\n"
-    "  --size WxH     the screen's size in pixels, portrait, each side 16 to 16384 (headless\n"
-    "                 default 750x1334)\n"
-    "  --data-dir DIR where the lifeline counts are kept\n"
-    "  --headless     no window and no audio; time moves only through the script's waits\n"
-    "  --script FILE  with --headless: run the commands in FILE ('-' for standard input) after\n"
-    "                 start-up, then exit\n"
-    "  --seed N       seed of the game's random draws\n"
-    "  --trace        print platform events on standard output\n"
-    "  --assets DIR   where the game's images, sounds and questions are\n"
-    "  --quit-after-frames N  in a window, quit after N frames or once the screen has settled\n"
-    "  --high-contrast, --no-high-contrast  colours that stand out, or the standard ones\n"
-    "                 (remembered)\n"
-    "  --reduced-motion  stars and buttons appear in place, without flying or growing\n"
-    "  --speak, --no-speak  say what happens and the focused button aloud (remembered; key V)\n";
+const std::vector<OptionHelp> kOptionHelp = {
+    {"--size", "WxH", "the screen's size in pixels, portrait, each side 16 to 16384",
+     "Smaller leaves no room to draw a button; larger is beyond what a renderer's textures take. "
+     "In a window, the window's size (default: the size it had when last closed, or else a 9:16 "
+     "window as tall as most of the desktop); headless, 750x1334 by default."},
+    {"--data-dir", "DIR", "where the lifeline counts and settings are kept",
+     "The lifeline counts, the sound, contrast and speech switches, the window's place and the "
+     "mail's picture (see FILES). An empty name is refused."},
+    {"--headless", "", "no window and no audio; time moves only through the script's waits", ""},
+    {"--script", "FILE", "with --headless: run the commands in FILE ('-' for standard input)",
+     "They run after start-up, then the game exits. One command a line: down X Y, up X Y, tap X Y "
+     "(touches in "
+     "content units), keydown NAME, keyup NAME, key NAME (names a to z, 0 to 9, enter, space, "
+     "escape, tab, shift+tab, f1 to f12), wait MS, shot FILE (a PNG of the screen), dump and "
+     "state. A bad line stops the run with status 2."},
+    {"--seed", "N", "seed of the game's random draws", "Default: from the time."},
+    {"--trace", "", "print platform events on standard output",
+     "One line per event: scenes, sounds, storage, mail, adverts, speech."},
+    {"--assets", "DIR", "where the game's images, sounds, fonts and questions are",
+     "Default: $ZORELLE_ASSETS, beside the program, or the installed copy."},
+    {"--quit-after-frames", "N", "in a window, quit after N frames or once the screen settled",
+     "For timing start-up and short runs."},
+    {"--high-contrast, --no-high-contrast", "", "colours that stand out, or the standard ones",
+     "Every text stands out at least 4.5:1 from what lies behind it. Remembered for later runs "
+     "(in contrast.json)."},
+    {"--reduced-motion", "", "stars and buttons appear in place, without flying or growing",
+     "Every time the game keeps is unchanged."},
+    {"--speak, --no-speak", "", "say what happens and the focused button aloud (key V)",
+     "Through speech-dispatcher, which is never started for you; remembered for later runs (in "
+     "speech.json). Without a server that answers, one line on standard error says so and the "
+     "game plays on."},
+    {"--help, -h", "", "print this help and exit", ""},
+};
+
+std::string usage() {
+  std::string out = "usage: zorelle";
+  std::size_t column = out.size();
+  for (const auto& o : kOptionHelp) {
+    std::string names = o.names;
+    if (const auto comma = names.find(", "); comma != std::string::npos)
+      names.replace(comma, 2, " | ");
+    const std::string item =
+        " [" + names + (*o.value ? std::string(" ") + o.value : std::string()) + "]";
+    if (column + item.size() > 96) {
+      out += "\n              ";
+      column = 14;
+    }
+    out += item;
+    column += item.size();
+  }
+  out += "\n";
+  for (const auto& o : kOptionHelp) {
+    std::string left = std::string("  ") + o.names + (*o.value ? " " : "") + o.value;
+    if (left.size() < 24)
+      left.resize(24, ' ');
+    else
+      left += "\n" + std::string(24, ' ');
+    out += left + o.brief + "\n";
+  }
+  return out;
+}
 
 namespace {
 

@@ -31,6 +31,17 @@ struct Options {
 /// Parses arguments (without the program name); on a mistake, error says what is wrong.
 std::optional<Options> parseOptions(const std::vector<std::string>& args, std::string& error);
 
-extern const char* const kUsage;
+/// One option as `--help` and the manual page describe it: both are made from kOptionHelp, so
+/// that neither can leave an option out.
+struct OptionHelp {
+  const char* names;   ///< as typed, comma-separated where two go together
+  const char* value;   ///< the value's name, or empty
+  const char* brief;   ///< one line, for --help
+  const char* detail;  ///< what the manual page adds, or empty
+};
+extern const std::vector<OptionHelp> kOptionHelp;
+
+/// What --help prints (and a bad command line after its error).
+std::string usage();
 
 }  // namespace zorelle

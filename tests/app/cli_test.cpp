@@ -7,6 +7,7 @@
 #include <iterator>
 
 #include "app/desktop/script.hpp"
+#include "app/options.hpp"
 #include "support/game_fixture.hpp"
 #include "support/param_name.hpp"
 
@@ -179,6 +180,38 @@ TEST(Cli, KeysPlayLikeTouchesAndEscapeEndsTheScriptThere) {
   EXPECT_TRUE(has(r, "trace: quit"));
   // The script stopped at the quit: no third state line.
   EXPECT_EQ(r.out.find("state:", r.out.find("trace: quit")), std::string::npos) << r.out;
+}
+
+TEST(Cli, HelpAndTheManualPageNameEveryOptionTheGameTakes) {
+  // Both are made from one table; each of its options is one the command line takes.
+  const Result help = zorelle("--help");
+  ASSERT_EQ(help.status, 0);
+  std::ifstream in(ZORELLE_MANPAGE);
+  ASSERT_TRUE(in) << ZORELLE_MANPAGE;
+  const std::string manual{std::istreambuf_iterator<char>(in), {}};
+  const auto roff = [](std::string s) {
+    for (std::size_t i = 0; (i = s.find('-', i)) != std::string::npos; i += 2) s.insert(i, "\\");
+    return s;
+  };
+  for (const auto& o : kOptionHelp) {
+    std::string names = o.names;
+    for (std::size_t start = 0; start < names.size();) {
+      auto end = names.find(", ", start);
+      if (end == std::string::npos) end = names.size();
+      const std::string name = names.substr(start, end - start);
+      start = end + 2;
+      EXPECT_NE(help.out.find(name), std::string::npos) << name;
+      EXPECT_NE(manual.find("\\fB" + roff(name) + "\\fR"), std::string::npos) << name;
+      std::vector<std::string> args{name};
+      if (*o.value) args.push_back(std::string(o.value) == "WxH" ? "450x800" : "1");
+      std::string error;
+      EXPECT_TRUE(parseOptions(args, error)) << name << ": " << error;
+    }
+  }
+  for (const char* more :
+       {"\n.B V\n", "Shift+Tab", "SPEECHD_ADDRESS", "speech.json", "contrast.json"}) {
+    EXPECT_NE(manual.find(more), std::string::npos) << more;
+  }
 }
 
 TEST(Cli, ABadOptionPrintsTheUsage) {

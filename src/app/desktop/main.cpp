@@ -158,11 +158,11 @@ int main(int argc, char** argv) {
   std::string error;
   auto options = parseOptions(std::vector<std::string>(argv + 1, argv + argc), error);
   if (!options) {
-    std::cerr << "zorelle: " << error << '\n' << kUsage;
+    std::cerr << "zorelle: " << error << '\n' << usage();
     return 2;
   }
   if (options->help) {
-    std::cout << kUsage;
+    std::cout << usage();
     return 0;
   }
   if (options->script && !options->headless) {
