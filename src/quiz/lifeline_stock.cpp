@@ -75,8 +75,11 @@ void LifelineStock::load() {
         });
     state_.*k.count = found.value_or(kDefault);
     if (found || saved) seen_[indexOf(k.id)] = state_.*k.count;
-    console_.line(std::string(k.label) + ": " +
-                  (found ? std::to_string(*found) : std::to_string(kDefault) + " (default)"));
+    // " (" and "default" apart: an optimiser would store " (default)" as the fragment
+    // " (defaul" plus "t)", which a distribution's spelling check reads as a misspelt word.
+    console_.line(
+        std::string(k.label) + ": " +
+        (found ? std::to_string(*found) : std::to_string(kDefault) + " (" + "default" + ")"));
   }
 }
 
