@@ -1,4 +1,4 @@
-// Console lines the tests expect, as the README's "Console lines" gives them.
+// Console lines the tests expect, as docs/desktop.md's "Console lines" gives them.
 
 /// What a first start-up on an empty profile prints: every count absent, then stored as 5.
 export const FIRST_START = [
