@@ -16,6 +16,7 @@ mergeInto(LibraryManager.library, {
     quad: null,
     imageProgram: null,
     rectProgram: null,
+    fillProgram: null,
     images: null,  // Map: resolved path -> {url, tex, w, h, ready, failed, mips, mag, min}
     texts: null,   // Map: font|points|colour|text -> {tex, w, h, used}
     placeholders: null,  // Map: "WxH" -> the placeholder's texture entry
@@ -87,6 +88,10 @@ mergeInto(LibraryManager.library, {
       ZWPaint.imageProgram = ZWPaint.compile(gl, vs,
           'precision mediump float; uniform sampler2D tex; uniform vec4 colour; varying vec2 t;' +
           'void main() { gl_FragColor = texture2D(tex, t) * colour; }');
+      // One colour: the rows of a panel between its corners' rows, covered whole.
+      ZWPaint.fillProgram = ZWPaint.compile(gl, vs,
+          'precision mediump float; uniform vec4 colour; varying vec2 t;' +
+          'void main() { gl_FragColor = colour; }');
       // The panel's rounded rectangle: coverage from the distance to the inner rectangle, one
       // pixel of soft edge, as the desktop renders it.
       ZWPaint.rectProgram = ZWPaint.compile(gl, vs,
@@ -141,8 +146,9 @@ mergeInto(LibraryManager.library, {
       if (!ZWPaint.gl && !ZWPaint.unavailable) ZWPaint.initGL();
       var e = ZWPaint.images.get(path);
       if (e) return e;
+      // The photographs have no alpha channel: drawn fully opaque they need no blending.
       e = {url: null, tex: null, w: 0, h: 0, ready: false, failed: false, mips: false, mag: 0,
-           min: 0, generation: 0};
+           min: 0, generation: 0, opaque: /\.jpe?g$/.test(path)};
       ZWPaint.images.set(path, e);
       var f = ZW.file(path);
       if (!f) {
@@ -321,6 +327,15 @@ mergeInto(LibraryManager.library, {
       gl.drawArrays(gl.TRIANGLE_STRIP, 0, 4);
     },
 
+    // A band of rows of a rectangle: placed at its own rows, reading its part of the whole.
+    partAt: function(p, x, y, w, h, from, part) {
+      var gl = ZWPaint.gl;
+      gl.uniform4f(p.u.rect, x, y, w, h);
+      gl.uniform2f(p.u.view, ZW.page().canvas.width, ZW.page().canvas.height);
+      gl.uniform4f(p.u.uv, 0, from, 1, part);
+      gl.drawArrays(gl.TRIANGLE_STRIP, 0, 4);
+    },
+
     // Draws a frame; false while something is still on its way (or nothing can be drawn at all).
     paint: function(cmds, count, clip) {
       if (!ZWPaint.gl && !ZWPaint.unavailable) ZWPaint.initGL();
@@ -341,6 +356,11 @@ mergeInto(LibraryManager.library, {
       var current = null;
       function use(p) {
         if (current !== p) gl.useProgram((current = p).program);
+      }
+      var blending = true;
+      gl.enable(gl.BLEND);
+      function blend(on) {
+        if (blending !== on) (blending = on) ? gl.enable(gl.BLEND) : gl.disable(gl.BLEND);
       }
       for (var i = 0; i < count; ++i) {
         var o = i * n;
@@ -364,6 +384,7 @@ mergeInto(LibraryManager.library, {
             continue;
           }
           use(ZWPaint.imageProgram);
+          blend(!(e.opaque && alpha >= 1));
           gl.bindTexture(gl.TEXTURE_2D, e.tex);
           ZWPaint.filter(e, w, h);
           var tinted = cmds[o + F.tinted] !== 0;
@@ -379,6 +400,7 @@ mergeInto(LibraryManager.library, {
           var t = ZWPaint.text(cmds[o + F.source], cmds[o + F.font], cmds[o + F.size], r, g, b);
           if (!t.tex) continue;
           use(ZWPaint.imageProgram);
+          blend(true);
           gl.bindTexture(gl.TEXTURE_2D, t.tex);
           gl.uniform4f(ZWPaint.imageProgram.u.colour, alpha, alpha, alpha, alpha);
           // Whole pixels keep glyphs crisp.
@@ -386,12 +408,28 @@ mergeInto(LibraryManager.library, {
                          t.w, t.h, false, false);
         } else if (kind === K.rect) {  // a rounded rectangle
           if (w <= 0 || h <= 0) continue;
-          use(ZWPaint.rectProgram);
+          blend(true);
           var k = alpha * a;
+          var radius = cmds[o + F.size];
+          // Rows between the corners' rows are covered whole (the soft edge lies in the
+          // corners' rows only): a tall panel works out its coverage there only, and fills the
+          // rows between with its colour, as the desktop draws it.
+          var band = Math.ceil(Math.min(radius, Math.min(w, h) / 2));
+          var split = radius >= 1 && h - 2 * band >= 64;
+          use(ZWPaint.rectProgram);
           gl.uniform4f(ZWPaint.rectProgram.u.colour, r * k, g * k, b * k, k);
           gl.uniform2f(ZWPaint.rectProgram.u.size, w, h);
-          gl.uniform1f(ZWPaint.rectProgram.u.radius, cmds[o + F.size]);
-          ZWPaint.quadAt(ZWPaint.rectProgram, x, y, w, h, false, false);
+          gl.uniform1f(ZWPaint.rectProgram.u.radius, radius);
+          if (!split) {
+            ZWPaint.quadAt(ZWPaint.rectProgram, x, y, w, h, false, false);
+            continue;
+          }
+          var part = band / h;
+          ZWPaint.partAt(ZWPaint.rectProgram, x, y, w, band, 0, part);
+          ZWPaint.partAt(ZWPaint.rectProgram, x, y + h - band, w, band, 1 - part, part);
+          use(ZWPaint.fillProgram);
+          gl.uniform4f(ZWPaint.fillProgram.u.colour, r * k, g * k, b * k, k);
+          ZWPaint.quadAt(ZWPaint.fillProgram, x, y + band, w, h - 2 * band, false, false);
         }
       }
       // Texts not drawn for a few frames have left the screen.
