@@ -148,14 +148,17 @@ export class Game {
   }
 
   /// Waits until no frame has been drawn for quiet ms (the game draws nothing on a settled
-  /// screen).
+  /// screen) and the last one had every picture it asked for: a picture still decoding (after
+  /// a lost context, say) is drawn when it arrives, which a busy machine takes its time over.
   async settle({quiet = 400, timeout = 10000} = {}) {
     const end = Date.now() + timeout;
-    let last = await this.frames(), since = Date.now();
+    const look = () => this.page.evaluate(() => (window.Module && Module.zorelle ?
+        [Module.zorelle.framesDrawn, !!Module.zorelle.waiting] : [0, false]));
+    let [last] = await look(), since = Date.now();
     while (Date.now() < end) {
       await sleep(100);
-      const now = await this.frames();
-      if (now !== last) {
+      const [now, waiting] = await look();
+      if (now !== last || waiting) {
         last = now;
         since = Date.now();
       } else if (Date.now() - since >= quiet) {
