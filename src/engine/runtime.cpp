@@ -17,6 +17,7 @@ Runtime::Runtime(const RuntimeOptions& o, Platform p)
       announcer(console, p.access),
       access(stage, p.access) {
   console.setTracing(o.trace);
+  touch.clock = [this] { return scheduler.now(); };
   boxes.onWaiting = [this] { retryBoxes(); };
 }
 

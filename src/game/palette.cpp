@@ -61,6 +61,9 @@ const Palette& Palette::highContrast() {
       .dialogMessage = kGreen,
       .dialogYes = kDeepGreen,
       .dialogNo = kDeepRed,
+      // A white cover over the texts would wash them out: it lies beneath them instead.
+      .coverBeneathTexts = true,
+      .chosenWrongFrame = kBlack,
   };
   return p;
 }

@@ -20,6 +20,12 @@ struct Palette {
   double celebrationPanelAlpha;
   engine::Color praise;
   engine::Color dialogPanel, dialogMessage, dialogYes, dialogNo;
+  /// The wrong answer's cover lies beneath the question's texts and answers, which stay as
+  /// readable as before it, rather than over them.
+  bool coverBeneathTexts = false;
+  /// A chosen wrong answer is framed in this colour as well as tinted (alpha 0: no frame), so
+  /// that it is told apart by more than its colour.
+  engine::Color chosenWrongFrame{0, 0, 0, 0};
 
   static const Palette& standard();
   static const Palette& highContrast();

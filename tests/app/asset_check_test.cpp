@@ -161,7 +161,7 @@ TEST_F(AssetPlaceholder, AnImageWithoutAFileIsAGreyBoxOfItsSizeThatStillWorks) {
   auto* b = find("start");
   EXPECT_NE(pixelAt(g(), b->worldX() - 210, b->worldY()), kGrey);  // no wider than the button
   tapOn("start");
-  wait(200);
+  wait(200 + kUnseenTouchGuard);
   EXPECT_EQ(game().director.current(), "ques1");
 }
 
@@ -206,7 +206,7 @@ TEST_F(AssetList, NamesEveryImageTheGameDraws) {
   };
   look();
   tapOn("start");
-  wait(200);
+  wait(200 + kUnseenTouchGuard);
   for (int n = 1; n <= 50; ++n) {
     look();
     answerRight();
@@ -214,11 +214,11 @@ TEST_F(AssetList, NamesEveryImageTheGameDraws) {
     look();
     wait(1000);
     tapOn("answer1");  // next
-    wait(500);
+    wait(500 + kUnseenTouchGuard);
   }
   look();  // the final dialog
   tapOn("no");
-  wait(500);
+  wait(500 + kUnseenTouchGuard);
   look();
   EXPECT_EQ(game().director.current(), "ques1");
   EXPECT_EQ(drawn, listed);

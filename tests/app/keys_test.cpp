@@ -39,11 +39,13 @@ class KeyPlay : public GameTest {
     const char* name;
     std::function<void(KeyPlay&)> run;
   };
-  /// A fresh game brought to that start, with the lines cleared.
-  void startAt(const Start& from) {
+  /// A fresh game brought to that start, the focus shown by that many Tabs (none: where the
+  /// screen put it, unseen), with the lines cleared.
+  void startAt(const Start& from, int tabs = 0) {
     if (game_) game().stock.refill();  // every run starts from full counts
     start();
     from.run(*this);
+    for (int i = 0; i < tabs; ++i) key("tab");
     lines.clear();
   }
 };
@@ -76,16 +78,18 @@ const Start kFinal{"final dialog", [](KeyPlay& t) {
                      t.answerRight();
                      t.wait(2000);
                      t.tapOn("answer1");
+                     t.wait(kUnseenTouchGuard);
                    }};
 
 struct Press {
   const Start* from;
   const char* key;
   const char* button;
+  int tabs = 0;  // Tabs before the key: 1 shows the focus on the first button, 2 the second...
 };
 
 void PrintTo(const Press& p, std::ostream* os) {
-  *os << p.from->name << ": " << p.key << " -> " << p.button;
+  *os << p.from->name << ", " << p.tabs << " tabs: " << p.key << " -> " << p.button;
 }
 
 class KeyPress : public KeyPlay, public ::testing::WithParamInterface<Press> {};
@@ -93,7 +97,7 @@ class KeyPress : public KeyPlay, public ::testing::WithParamInterface<Press> {};
 TEST_P(KeyPress, DoesWhatATouchOnItsButtonDoes) {
   const Press& p = GetParam();
   // By touch: down, then release, then long enough for any change of screen to end.
-  startAt(*p.from);
+  startAt(*p.from, p.tabs);
   const Lines before = snapshot();
   auto* b = find(p.button);
   ASSERT_NE(b, nullptr);
@@ -103,10 +107,10 @@ TEST_P(KeyPress, DoesWhatATouchOnItsButtonDoes) {
   g().up(x, y);
   wait(600);
   const Lines touchUp = snapshot();
-  ASSERT_NE(touchUp, before) << "the touch itself did nothing";
+  ASSERT_FALSE(lines.empty()) << "the touch itself did nothing";
 
   // By key, from the same start.
-  startAt(*p.from);
+  startAt(*p.from, p.tabs);
   ASSERT_EQ(snapshot(), before);
   g().keyDown(p.key);
   EXPECT_EQ(snapshot(), touchDown) << "after key down";
@@ -153,18 +157,41 @@ const Press kPresses[] = {
     {&kCelebration, "space", "answer1"},
     {&kFinal, "y", "yes"},
     {&kFinal, "n", "no"},
+    // Once a Tab shows the focus, Enter and Space press the focused button; letters and digits
+    // keep pressing their own.
+    {&kTitle, "enter", "start", 1},
+    {&kTitle, "space", "email", 2},
+    {&kTitle, "enter", "text", 3},
+    {&kTitle, "e", "email", 1},
+    {&kQuestion, "enter", "answer1", 1},
+    {&kQuestion, "space", "answer2", 2},
+    {&kQuestion, "enter", "skip", 5},
+    {&kQuestion, "3", "answer3", 1},
+    {&kQuestion, "h", "hint", 2},
+    {&kWrong, "enter", "skip", 1},  // the answers are locked: the focus starts at skip
+    {&kWrong, "space", "hint", 3},
+    {&kCelebration, "enter", "answer1", 1},
+    {&kCelebration, "space", "answer1", 1},
+    {&kOutOfLifelines, "enter", "play", 1},
+    {&kOutOfLifelines, "space", "cancel", 2},
+    {&kOutOfLifelines, "p", "play", 2},
+    {&kFinal, "enter", "yes", 1},
+    {&kFinal, "space", "no", 2},
+    {&kFinal, "n", "no", 1},
 };
 
 // "Title_enter_start": where it starts, the key, the button it presses.
 INSTANTIATE_TEST_SUITE_P(Table, KeyPress, ::testing::ValuesIn(kPresses), [](const auto& info) {
   const Press& p = info.param;
-  return caseWords(p.from->name) + "_" + p.key + "_" + p.button;
+  return caseWords(p.from->name) + "_" + (p.tabs ? std::to_string(p.tabs) + "tabs_" : "") + p.key +
+         "_" + p.button;
 });
 
 struct Ignored {
   const Start* from;
   std::vector<const char*> keys;
   const char* why;
+  int tabs = 0;
 };
 
 void PrintTo(const Ignored& i, std::ostream* os) {
@@ -175,7 +202,7 @@ class KeyIgnored : public KeyPlay, public ::testing::WithParamInterface<Ignored>
 
 TEST_P(KeyIgnored, ChangesNothing) {
   const Ignored& c = GetParam();
-  startAt(*c.from);
+  startAt(*c.from, c.tabs);
   const Lines before = snapshot();
   for (const char* k : c.keys) {
     key(k);
@@ -205,6 +232,11 @@ const Ignored kIgnored[] = {
     {&kSliding, {"enter", "space"}, "the next button is disabled"},
     {&kFinal, {"enter", "space", "1", "p", "c"}, "only Yes and No"},
     {&kFading, {"enter", "space", "1", "s"}, "a change of screen is running"},
+    // Enter and Space press a focused button only once the focus shows.
+    {&kWrong, {"enter", "space"}, "the focus not shown"},
+    {&kOutOfLifelines, {"enter", "space"}, "the focus not shown"},
+    {&kSliding, {"enter", "space"}, "nothing to focus yet", 1},
+    {&kWrong, {"1", "a", "4", "d"}, "answers disabled, the focus shown", 1},
 };
 
 // "AnsweredWrong_AnswersDisabled": where it starts, and why its keys do nothing there.
@@ -276,7 +308,7 @@ TEST_F(KeyPlay, AKeyHeldDownRepeatsNothing) {
   for (int i = 0; i < 5; ++i) g().keyDown("enter");
   EXPECT_DOUBLE_EQ(find("answer1")->xScale(), 1.2);  // grown once, not five times
   g().keyUp("enter");
-  wait(500);
+  wait(500 + kUnseenTouchGuard);
   EXPECT_EQ(game().director.current(), "ques2");
 }
 
@@ -324,7 +356,10 @@ TEST_F(KeyPlay, TheDialogsLettersWinOverTheAnswersBeneath) {
   key("c");
   EXPECT_EQ(find("reward"), nullptr);
   EXPECT_EQ(find<engine::ImageButton>("answer3")->tint, std::nullopt);
-  key("c");  // the dialog is gone: now it is the third answer
+  key("c");  // at once: the answers are only just back from under the dialog
+  EXPECT_EQ(find<engine::ImageButton>("answer3")->tint, std::nullopt);
+  wait(kUnseenTouchGuard);
+  key("c");  // now it is the third answer
   EXPECT_NE(find<engine::ImageButton>("answer3")->tint, std::nullopt);
 }
 

@@ -32,6 +32,7 @@ TEST_F(LivePrefs, AnUntouchedQuestionTakesTheNewColoursAtOnceAndBack) {
   EXPECT_EQ(lines, std::vector<std::string>{"trace: scene ques1 none"});  // said nothing again
   change(false);
   expectHighQuestion(false, "back to standard");
+  wait(kUnseenTouchGuard);  // the answers are new
   answerRight();
   EXPECT_TRUE(sawLine("level: 1"));
 }
@@ -48,7 +49,7 @@ TEST_F(LivePrefs, AQuestionPlayedOnKeepsItsColoursUntilTheNextScreen) {
   EXPECT_EQ(find<engine::Text>("text1")->color, Palette::highContrast().praise);
   wait(2000);
   tapOn("answer1");  // NEXT
-  wait(500);
+  wait(500 + kUnseenTouchGuard);
   expectHighQuestion(true, "question 2");
 }
 
@@ -70,7 +71,7 @@ TEST_F(LivePrefs, LessMotionAppliesToTheNextCelebrationAndMotionComesBack) {
   change(false, false);
   wait(1000);
   tapOn("answer1");  // NEXT
-  wait(500);
+  wait(500 + kUnseenTouchGuard);
   answerRight();
   EXPECT_NE(find("star2")->y, find("outline2")->y);  // flying in from below
 }

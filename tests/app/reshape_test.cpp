@@ -52,6 +52,7 @@ TEST_F(Reshape, AnUntouchedQuestionIsBuiltAfreshAndAnsweredAsBefore) {
   expectStage(900, 1200);
   expectArtFor("background", 900, 1200);
   EXPECT_EQ(lines, std::vector<std::string>{"trace: scene ques1 none"});
+  wait(kUnseenTouchGuard);  // the answers are new, in new places
   answerRight();
   EXPECT_TRUE(sawLine("level: 1"));
 }

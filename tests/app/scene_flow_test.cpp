@@ -190,6 +190,7 @@ TEST_F(SceneFlow, AfterFiftyTheFinalDialogLeadsStraightToQuestionOne) {
   tapOn("answer1");
   ASSERT_NE(find("reward_group"), nullptr);
   lines.clear();
+  wait(kUnseenTouchGuard);  // No lies where NEXT was
   downOn("no");
   EXPECT_TRUE(sawLine("trace: scene ques1 fade 500"));
   wait(500);

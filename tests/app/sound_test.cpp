@@ -28,7 +28,7 @@ class Sound : public GameTest {
       for (auto& l : g().dump()) seen.push_back(l);
     };
     tapOn("start");
-    wait(200);
+    wait(200 + kUnseenTouchGuard);
     answerRight();
     const engine::Millis entered = rt().scheduler.now();
     for (engine::Millis t : {50, 100, 650, 1200, 2000, 4200}) {
@@ -102,7 +102,7 @@ TEST_F(Sound, AMutedGameIsSilentAndOtherwiseTheSame) {
 
 TEST_F(Sound, MutingDuringTheCheerSilencesItAndUnmutingBringsBackWhatStillSounds) {
   tapOn("start");
-  wait(200);
+  wait(200 + kUnseenTouchGuard);
   answerRight();
   wait(1100);  // the cheer starts 100 ms after the screen appears
   ASSERT_TRUE(rt().audio.playing(16));
@@ -122,7 +122,7 @@ TEST_F(Sound, MutingDuringTheCheerSilencesItAndUnmutingBringsBackWhatStillSounds
 
 TEST_F(Sound, APauseInTheMiddleOfTheCheerHoldsItsFadeAndCap) {
   tapOn("start");
-  wait(200);
+  wait(200 + kUnseenTouchGuard);
   answerRight();
   wait(1100);
   const engine::Millis cheered = rt().audio.channel(16).start;
@@ -156,6 +156,7 @@ TEST_F(Sound, MWorksOnEveryScreenAndInTheDialogs) {
   EXPECT_TRUE(toggles()) << "during a change of screen";
   wait(100);
   EXPECT_TRUE(toggles()) << "question";
+  wait(kUnseenTouchGuard);
   game().state().Skips = 0;
   tapOn("skip");
   ASSERT_NE(find("reward"), nullptr);

@@ -37,7 +37,7 @@ TEST_F(StorageLines, AFullDiskNamesEveryBoxThatFailsOnceWithWhatItKeeps) {
   tapOn("skip");  // the first failing save of the skips
   wait(2000);
   tapOn("answer1");  // NEXT
-  wait(500);
+  wait(500 + kUnseenTouchGuard);
   tapOn("skip");  // the second: already said
   key("m");       // the un-mute cannot be saved either: the next start would be muted
   EXPECT_FALSE(rt().audio.muted());

@@ -101,7 +101,7 @@ foreach(q RANGE 1 50)
                              "next trace: sound click\n")
   if(q LESS 50)
     math(EXPR following "${q} + 1")
-    string(APPEND ROUND "wait 500\n")
+    string(APPEND ROUND "wait 950\n")
     string(APPEND ROUND_EXPECT "next trace: scene ques${following} fade 500\n"
                                "next trace: channel 16 stop\n"
                                "next~ trace: say \"Question ${following} of 50\\. .+\"\n")

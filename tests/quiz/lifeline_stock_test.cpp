@@ -173,7 +173,7 @@ TEST_F(Stock, AnUnwritableDataFolderLeavesTheGamePlayable) {
   auto& st = run.game().state();
   EXPECT_EQ(st.Skips, 5);
   run.tap(400, 1226);  // start
-  run.wait(200);
+  run.wait(200 + kUnseenTouchGuard);
   run.tap(150, 1303);  // skip: spent in memory, the game goes on
   EXPECT_EQ(st.Skips, 4);
   EXPECT_EQ(run.game().director.current(), "next");

@@ -28,7 +28,7 @@ class TwoGames : public GameTest {
   void nextQuestion() {
     wait(2000);
     tapOn("answer1");  // NEXT
-    wait(500);
+    wait(500 + kUnseenTouchGuard);
   }
   std::unique_ptr<HeadlessGame> other_;
 };

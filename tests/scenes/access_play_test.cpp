@@ -151,7 +151,7 @@ TEST_F(Access, TabAndEnterPlayAWholeRoundToTheFinalDialogWithoutATouch) {
   key("tab");  // shows the focus, on START
   ASSERT_EQ(rt().access.focused().get(), find("start"));
   key("enter");
-  wait(200);
+  wait(200 + kUnseenTouchGuard);
   for (int n = 1; n <= 50; ++n) {
     ASSERT_EQ(game().director.current(), "ques" + std::to_string(n));
     ASSERT_EQ(rt().access.focused().get(), find("answer1"));  // each screen starts at its top
@@ -161,11 +161,40 @@ TEST_F(Access, TabAndEnterPlayAWholeRoundToTheFinalDialogWithoutATouch) {
     wait(2000);
     ASSERT_EQ(rt().access.focused().get(), find("answer1"));  // NEXT, once it can be pressed
     key("enter");
-    wait(500);
+    wait(500 + kUnseenTouchGuard);
   }
   ASSERT_NE(find("reward_group"), nullptr);
   EXPECT_EQ(rt().access.focused().get(), find("yes"));
   EXPECT_EQ(sounds().size(), 1u + 50 * 3);  // START, and each answer, cheer and NEXT
+}
+
+TEST_F(Access, TheFocusNeverRestsOnADisabledButton) {
+  playTo(1);  // question 1: B is right, C is the one remove takes
+  const auto focusedIsEnabled = [&](const char* after) {
+    rt().access.refresh();
+    auto b = rt().access.focused();
+    ASSERT_NE(b, nullptr) << after;
+    EXPECT_TRUE(b->enabled) << after << ": " << b->name;
+  };
+  key("tab");  // A
+  key("enter");
+  focusedIsEnabled("a wrong answer by its focus");
+  key("h");  // lifts the cover
+  while (rt().access.focused().get() != find("answer4")) key("tab");
+  key("enter");
+  focusedIsEnabled("a second wrong answer by its focus");
+  key("r");
+  while (rt().access.focused().get() != find("answer1")) key("tab");
+  tapOn("answer1");  // a third, by a touch on the focused answer
+  focusedIsEnabled("a wrong answer tapped under the focus");
+  // Under a cover the dialog's Cancel gives the answers back; a wrong one locks them again.
+  game().state().Skips = 0;
+  key("s");
+  key("c");
+  wait(kUnseenTouchGuard);
+  ASSERT_EQ(rt().access.focused().get(), find("answer1"));
+  key("enter");
+  focusedIsEnabled("a wrong answer under the cover");
 }
 
 }  // namespace

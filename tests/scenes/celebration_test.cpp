@@ -29,7 +29,7 @@ TEST_F(Celebration, AdvertsFollowEveryFifthQuestionUpToFortyFive) {
     wait(2000);
     if (q < 50) {
       tapOn("answer1");
-      wait(500);
+      wait(500 + kUnseenTouchGuard);
     }
   }
   EXPECT_EQ(rt().adverts.shown(), 9);
@@ -59,7 +59,7 @@ TEST_F(Celebration, PraiseIsDrawnAnewOnEveryVisitWithEveryRowPossible) {
     seen.insert(find<engine::Text>("text1")->text);
     wait(2000);
     tapOn("answer1");
-    wait(500);
+    wait(500 + kUnseenTouchGuard);
   }
   EXPECT_GT(seen.size(), 20u);
 }
@@ -143,6 +143,7 @@ TEST_P(FinalDialogTest, EitherAnswerStartsAgainAtQuestionOne) {
   ASSERT_NE(find("reward_group"), nullptr);
   EXPECT_EQ(find<engine::TextBox>("message")->text, FinalDialog::kMessage);
   EXPECT_EQ(std::string(FinalDialog::kMessage).size(), 157u);
+  wait(kUnseenTouchGuard);
   lines.clear();
   downOn(GetParam().button);  // acts at once on the touch-down, with no click
   EXPECT_EQ(find("reward_group"), nullptr);
@@ -162,7 +163,7 @@ TEST_F(Celebration, ARevisitShowsNothingOfTheLastOne) {
   celebrate(1);
   wait(2000);
   tapOn("answer1");
-  wait(500);
+  wait(500 + kUnseenTouchGuard);
   answerRight();
   const auto n = names();
   EXPECT_EQ(std::count(n.begin(), n.end(), "answer1"), 1);

@@ -177,7 +177,7 @@ TEST_F(Lifelines, UsedUpAtOneComesBackNextVisitAndOpensTheDialog) {
   answerRight();
   wait(2000);
   tapOn("answer1");
-  wait(500);
+  wait(500 + kUnseenTouchGuard);
   ASSERT_NE(find("remove"), nullptr);
   downOn("remove");
   EXPECT_NE(find("reward"), nullptr);

@@ -115,7 +115,7 @@ TEST_F(Question, TwoVisitsOfOneEntryBothStartClean) {
   downOn("skip");
   tapOn("play");  // back to the title screen
   tapOn("start");
-  wait(200);
+  wait(200 + kUnseenTouchGuard);
   EXPECT_EQ(find("shade"), nullptr);
   for (int a = 1; a <= 4; ++a) {
     EXPECT_TRUE(answer(a)->enabled);

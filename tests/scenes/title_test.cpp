@@ -91,7 +91,7 @@ TEST_F(Title, AfterPlayInTheDialogItLooksAsAtLaunch) {
   EXPECT_FALSE(game().director.loaded("next"));
   // The next celebration is built again.
   tapOn("start");
-  wait(200);
+  wait(200 + kUnseenTouchGuard);
   answerRight();
   EXPECT_EQ(game().director.creations("next"), 2);
 }

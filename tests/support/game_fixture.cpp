@@ -114,12 +114,12 @@ void GameTest::answerWrong() {
 
 void GameTest::playTo(int n) {
   tapOn("start");
-  wait(200);
+  wait(200 + kUnseenTouchGuard);
   for (int q = 1; q < n; ++q) {
     answerRight();
     wait(2000);
     tapOn("answer1");
-    wait(500);
+    wait(500 + kUnseenTouchGuard);
   }
 }
 

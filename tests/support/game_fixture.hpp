@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/desktop/headless_game.hpp"
+#include "game/unseen_touch_guard.hpp"
 #include "support/temp_dir.hpp"
 
 namespace zorelle::test {
@@ -52,7 +53,8 @@ class GameTest : public ::testing::Test {
   /// The value a box holds on disk, read back with the engine's own reader.
   std::optional<std::int64_t> boxOnDisk(const std::string& box);
 
-  /// Plays from the title screen to question n, answering right all the way.
+  /// Plays from the title screen to question n, answering right all the way; its answers have
+  /// been in view long enough to be pressed (kUnseenTouchGuard).
   void playTo(int n);
   /// Taps the right answer of the current question.
   void answerRight();

@@ -3,6 +3,7 @@
 #include "game/game.hpp"
 #include "game/screen_names.hpp"
 #include "game/two_button_dialog.hpp"
+#include "game/unseen_touch_guard.hpp"
 
 namespace zorelle::reward {
 
@@ -33,7 +34,10 @@ void Reward::close() {
   if (auto* g = dialog_.get()) g->removeSelf();
   dialog_.reset();
   for (auto& a : answers_) {
-    if (auto* b = a.get()) b->enabled = true;
+    if (auto* b = a.get()) {
+      b->enabled = true;
+      guardUnseenTouch(game_.rt, b);  // they were under the dialog, where Cancel was tapped
+    }
   }
   answers_ = {};
 }

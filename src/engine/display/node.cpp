@@ -39,6 +39,10 @@ void Node::toFront() {
   if (parent_) parent_->raise(this);
 }
 
+void Node::placeAbove(const Node& below) {
+  if (parent_ && below.parent_ == parent_) parent_->moveAbove(this, &below);
+}
+
 double Node::worldX() const {
   return parent_ ? parent_->worldX() + x : x;
 }
@@ -79,6 +83,19 @@ void Group::detach(Node* child) {
   auto keep = *it;  // released at the end of this scope, after the vector no longer holds it
   children_.erase(it);
   child->parent_ = nullptr;
+}
+
+void Group::moveAbove(Node* child, const Node* below) {
+  const auto at = [&](const Node* n) {
+    return std::find_if(children_.begin(), children_.end(),
+                        [&](const auto& p) { return p.get() == n; });
+  };
+  auto it = at(child);
+  if (it == children_.end() || child == below) return;
+  auto keep = *it;
+  children_.erase(it);
+  auto b = at(below);
+  children_.insert(b == children_.end() ? b : b + 1, std::move(keep));
 }
 
 void Group::raise(Node* child) {

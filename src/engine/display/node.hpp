@@ -50,6 +50,8 @@ class Node : public std::enable_shared_from_this<Node> {
   void removeSelf();
   /// Moves the node above all its siblings.
   void toFront();
+  /// Moves the object in its group to just above another of the same group (else: nothing).
+  void placeAbove(const Node& below);
 
   /// Centre in content units, with every parent group's offset applied.
   double worldX() const;
@@ -92,6 +94,7 @@ class Group : public Node {
   friend class Node;
   void detach(Node* child);
   void raise(Node* child);
+  void moveAbove(Node* child, const Node* below);
   std::vector<std::shared_ptr<Node>> children_;
 };
 

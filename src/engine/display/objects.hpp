@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/time.hpp"
 #include "engine/display/node.hpp"
 
 namespace engine {
@@ -85,6 +86,10 @@ class RoundedRect : public Node {
   Color fill;
 };
 
+/// Adds to a group a frame of four bars of this thickness whose outer edge is the rectangle of
+/// this centre and size.
+void addFrame(Group& g, double cx, double cy, double w, double h, double thick, Color c);
+
 /// The phases of one touch as a button sees them.
 enum class Phase { Began, Moved, Ended, Cancelled };
 
@@ -102,8 +107,21 @@ class ImageButton : public Image {
   Handler onTouch;
   bool enabled = true;
 
+  /// Takes no touch for `ms` from `now`, and again for `ms` after each touch that comes sooner:
+  /// a button that has only just appeared under a finger is not pressed by that finger.
+  void guard(Millis now, Millis ms) {
+    readyAt_ = now + ms;
+    guard_ = ms;
+  }
+  /// Whether a touch (or key) that begins at `now` may press the button; one that comes too
+  /// soon presses nothing and starts the wait again.
+  bool admits(Millis now);
+
   /// Whether a point (content units) lies on the button as drawn, scale included.
   bool contains(double px, double py) const;
+
+ private:
+  Millis readyAt_ = 0, guard_ = 0;
 };
 
 }  // namespace engine

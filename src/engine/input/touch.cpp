@@ -17,7 +17,7 @@ void TouchInput::down(double x, double y) {
   claimed_.reset();
   if (blocked && blocked()) return;
   auto b = stage_.buttonAt(x, y);
-  if (!b) return;
+  if (!b || !b->admits(now())) return;
   claimed_ = b;
   deliver(b, Phase::Began);
 }
@@ -40,6 +40,7 @@ void TouchInput::up(double x, double y) {
 bool TouchInput::press(const std::shared_ptr<ImageButton>& b) {
   if (pointerDown_ || keyDown_ || (blocked && blocked())) return false;
   if (!b || b->removed() || !b->worldVisible() || !b->enabled || !b->onTouch) return false;
+  if (!b->admits(now())) return false;
   keyDown_ = true;
   claimed_ = b;
   deliver(b, Phase::Began);

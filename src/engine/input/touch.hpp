@@ -12,7 +12,8 @@ namespace engine {
 ///
 /// A key can stand in for a touch on one named button (press and release). One press is held
 /// at a time, as without multi-touch: while the pointer or a key is down, another press is
-/// ignored.
+/// ignored. A button that is still guarded (ImageButton::guard) takes the press and does
+/// nothing with it, so it neither acts nor lets the touch through to what lies beneath.
 class TouchInput {
  public:
   explicit TouchInput(Stage& stage) : stage_(stage) {}
@@ -32,9 +33,12 @@ class TouchInput {
   std::function<bool()> blocked;
   /// Called after every handler has returned.
   std::function<void()> settle;
+  /// The run's clock, for buttons that are guarded for a while (none: always 0).
+  std::function<Millis()> clock;
 
  private:
   void deliver(const std::shared_ptr<ImageButton>& b, Phase p);
+  Millis now() const { return clock ? clock() : 0; }
   Stage& stage_;
   Ref<ImageButton> claimed_;
   bool pointerDown_ = false, keyDown_ = false;

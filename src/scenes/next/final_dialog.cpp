@@ -4,6 +4,7 @@
 #include "game/game.hpp"
 #include "game/screen_names.hpp"
 #include "game/two_button_dialog.hpp"
+#include "game/unseen_touch_guard.hpp"
 
 namespace zorelle {
 
@@ -24,6 +25,9 @@ void FinalDialog::open() {
                                            onPhases([this] { onYes(); }, {})},
                                  .second = {"no", "No", h / 2 + 300, game_.palette().dialogNo,
                                             onPhases([this] { onNo(); }, {})}});
+  // No lies where NEXT was tapped, and acts on the touch-down.
+  for (const char* name : {"yes", "no"})
+    guardUnseenTouch(game_.rt, engine::findButton(*dialog_.get(), name).get());
 }
 
 void FinalDialog::onYes() {

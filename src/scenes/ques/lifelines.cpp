@@ -3,6 +3,7 @@
 #include "game/build.hpp"
 #include "game/game.hpp"
 #include "game/screen_names.hpp"
+#include "game/unseen_touch_guard.hpp"
 #include "scenes/ques/question_scene.hpp"
 
 namespace zorelle {
@@ -35,6 +36,7 @@ void Lifelines::build(engine::Group& view) {
         addButton(view, kind.button, kind.art, cx - kButtonSize / 2, h - kButtonTopFromBottom,
                   kButtonSize, kButtonSize, [this, &row](engine::Phase p) { press(row, p); });
     describe(*s.button.get(), engine::Role::Button, spokenName(kind, s.countOnEntry));
+    guardUnseenTouch(game_.rt, s.button.get());
     s.countLabel = addText(view, kind.countLabel, std::to_string(s.countOnEntry), cx,
                            h - kCountFromBottom, kMarkerFelt, 40, game_.palette().lifelineCount);
   }
@@ -84,6 +86,7 @@ void Lifelines::removeWrongAnswer() {
   const auto k = static_cast<std::size_t>(entry_.removedAnswer - 1);
   if (auto* b = view_.answer[k].get()) b->removeSelf();
   if (auto* t = view_.answerText[k].get()) t->removeSelf();
+  if (auto* m = view_.answerMark[k].get()) m->removeSelf();
   game_.rt.announcer.say("Removed: " + entry_.answerTexts[k] + ".");
 }
 

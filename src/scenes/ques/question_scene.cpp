@@ -3,12 +3,14 @@
 #include "game/build.hpp"
 #include "game/game.hpp"
 #include "game/screen_names.hpp"
+#include "game/unseen_touch_guard.hpp"
 
 namespace zorelle {
 
 namespace {
 constexpr double kAnswerTops[4] = {750, 600, 450,
                                    300};  // distance of each top edge from the bottom
+constexpr double kMarkThick = 6;          // the frame round a chosen wrong answer
 }  // namespace
 
 QuestionScene::QuestionScene(Game& game, int number)
@@ -29,8 +31,8 @@ void QuestionScene::create(engine::Group& view) {
   const auto& colours = game_.palette();
   // High contrast quiets the picture behind the texts; the standard look has none.
   if (colours.backdropAlpha > 0)
-    addRoundedRect(view, "backdrop", w / 2, h / 2, w, h, 0, colours.backdrop,
-                   colours.backdropAlpha);
+    view_.backdrop = addRoundedRect(view, "backdrop", w / 2, h / 2, w, h, 0, colours.backdrop,
+                                    colours.backdropAlpha);
   addText(view, "levelLabel", QuestionBank::levelLabelFor(entry_.number), 40, 15, kMarkerFelt, 30,
           game_.palette().levelLabel);
 }
@@ -48,6 +50,7 @@ void QuestionScene::enter(engine::Group& view) {
     view_.answer[k] = addButton(view, name, "template.png", w / 2 - 350, top, 700, 100,
                                 [this, k](engine::Phase p) { onAnswer(k + 1, p); });
     describe(*view_.answer[k].get(), engine::Role::Button, answerName(k + 1), entry_.prompt);
+    guardUnseenTouch(game_.rt, view_.answer[k].get());
     view_.answerText[k] = addText(view, name + "Text", entry_.answerTexts[k], w / 2, top + 50,
                                   kMarkerFelt, entry_.answerSizes[k], game_.palette().answerText);
   }
@@ -74,6 +77,13 @@ void QuestionScene::onAnswer(int k, engine::Phase p) {
       label->color = right ? colours.answerTextOnRight : colours.answerTextOnWrong;
     button->semantics.name = answerName(k) + (right ? ", right" : ", wrong");
     button->semantics.chosen = right ? engine::Chosen::Right : engine::Chosen::Wrong;
+    if (!right && colours.chosenWrongFrame.a > 0 && !view_.answerMark[k - 1]) {
+      auto mark = view_.group->add<engine::Group>();
+      mark->name = "answer" + std::to_string(k) + "Mark";
+      engine::addFrame(*mark, button->x, button->y, button->width + 2 * kMarkThick,
+                       button->height + 2 * kMarkThick, kMarkThick, colours.chosenWrongFrame);
+      view_.answerMark[k - 1] = mark;
+    }
   } else if (p == engine::Phase::Ended) {
     if (right) {
       game_.director.goTo(screens::kCelebration, Effect::None);
@@ -90,9 +100,16 @@ void QuestionScene::showWrongAnswer() {
   if (!view_.shade) {
     view_.shade = addRoundedRect(view, "shade", w / 2, h / 2, w - 100, h - 40, 25,
                                  game_.palette().shade, game_.palette().shadeAlpha);
-    view_.incorrectText = addText(view, "incorrectText", "Incorrect Answer!", w / 2, h - 300,
-                                  kMarkerFelt, 65, game_.palette().incorrectText);
+    // Over a cover beneath the texts the message would crowd the fourth answer's label: it
+    // moves up into the gap above that answer.
+    const bool beneath = game_.palette().coverBeneathTexts && view_.backdrop;
+    view_.incorrectText =
+        addText(view, "incorrectText", "Incorrect Answer!", w / 2, h - (beneath ? 325 : 300),
+                kMarkerFelt, 65, game_.palette().incorrectText);
     describe(*view_.incorrectText.get(), engine::Role::Text, "Incorrect Answer!");
+    // With more contrast the cover quiets only the picture: the prompt, the answers and a hint
+    // stay readable while the player chooses a lifeline.
+    if (beneath) view_.shade->placeAbove(*view_.backdrop.get());
   }
   view_.answeredWrong = true;
   lifelines_.raise();

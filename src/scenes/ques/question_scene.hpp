@@ -16,8 +16,10 @@ class Game;
 /// act on it too. Any handle may be absent once its object has been taken away.
 struct QuestionView {
   engine::Group* group = nullptr;
-  AnswerButtons answer;                                 // answer1 .. answer4
-  std::array<engine::Ref<engine::Text>, 4> answerText;  // answer1Text .. answer4Text
+  AnswerButtons answer;                                  // answer1 .. answer4
+  std::array<engine::Ref<engine::Text>, 4> answerText;   // answer1Text .. answer4Text
+  std::array<engine::Ref<engine::Group>, 4> answerMark;  // the frame of a chosen wrong answer
+  engine::Ref<engine::RoundedRect> backdrop;             // high contrast only
   engine::Ref<engine::RoundedRect> shade;
   engine::Ref<engine::Text> incorrectText;
   bool answeredWrong = false;

@@ -30,7 +30,9 @@ class Contrast : public GameTest {
     start();
   }
 
-  /// The worst contrast (5th percentile) of each text drawn above the topmost cover, against
+  /// The worst contrast (5th percentile) of each text drawn above the topmost panel (a dialog's
+  /// or the celebration's: what lies beneath one is covered; the wrong answer's cover is not
+  /// such a panel, the player reads through it to choose a lifeline), against
   /// the pixels around its glyphs (the glyphs and their anti-aliased rims left out). The browser
   /// test measures the same way (tests/web/lib/contrast.mjs).
   std::vector<std::pair<std::string, double>> measure() {
@@ -41,8 +43,7 @@ class Contrast : public GameTest {
     std::vector<nlohmann::json> texts;
     for (const auto& line : g().dump()) {
       auto j = nlohmann::json::parse(line.substr(line.find('{')));
-      if (j["name"] == "shade" || j["name"] == "panel")
-        texts.clear();  // what lies beneath is covered
+      if (j["name"] == "panel") texts.clear();
       if ((j["kind"] == "text" || j["kind"] == "textbox") && j["visible"] == true)
         texts.push_back(j);
     }
@@ -110,6 +111,10 @@ TEST_F(Contrast, EveryTextStandsOutOnEachScreenAndState) {
   expectReadable("question");
   answerWrong();
   expectReadable("wrong answer");
+  // The chosen wrong answer is told apart by more than its colour: a frame.
+  int framed = 0;
+  for (int k = 1; k <= 4; ++k) framed += find("answer" + std::to_string(k) + "Mark") != nullptr;
+  EXPECT_EQ(framed, 1);
   tapOn("hint");  // lifts the cover: the chosen answer's label on its tint, and the hint
   expectReadable("hint over a chosen wrong answer");
   answerRight();
@@ -118,8 +123,12 @@ TEST_F(Contrast, EveryTextStandsOutOnEachScreenAndState) {
   expectReadable("celebration");
   for (int n = 2; n <= 50; ++n) {
     tapOn("answer1");
-    wait(500);
+    wait(500 + kUnseenTouchGuard);
     expectReadable("question " + std::to_string(n));
+    answerWrong();  // the cover over every question's own texts
+    expectReadable("wrong answer on question " + std::to_string(n));
+    game().stock.refill();
+    tapOn("hint");
     answerRight();
     wait(2000);
   }
@@ -165,7 +174,7 @@ class ReducedMotion : public GameTest {
     wait(1);
     EXPECT_TRUE(find<engine::ImageButton>("answer1")->enabled);
     tapOn("answer1");
-    wait(500);
+    wait(500 + kUnseenTouchGuard);
     std::vector<std::string> out;
     for (const auto& l : lines)
       if ((l.starts_with("trace:") && !l.starts_with("trace: store")) || l.starts_with("level"))

@@ -180,7 +180,7 @@ TEST_F(Speech, ARoundWithSpeakSaysEveryMessageCuttingInAndEachFocusedButton) {
   int wrong = 1;
   while (wrong == first.rightAnswer || wrong == first.removedAnswer) ++wrong;
   const std::string wrongKey(1, static_cast<char>('a' + wrong - 1));
-  const auto heard = run("key enter\nwait 200\nkey " + wrongKey +
+  const auto heard = run("key enter\nwait 650\nkey " + wrongKey +
                              "\nkey h\nkey r\nkey s\nwait 2000\nkey tab\nkey enter\nwait 500\n",
                          true);
   ASSERT_EQ(exitStatus, 0);

@@ -6,7 +6,7 @@ import assert from 'node:assert/strict';
 import {readFileSync} from 'node:fs';
 
 import {runDesktop} from '../lib/desktop.mjs';
-import {sleep} from '../lib/game.mjs';
+import {GUARD, sleep} from '../lib/game.mjs';
 import {contentArea, points} from '../lib/layout.mjs';
 import {REPO} from '../lib/paths.mjs';
 import {startSpeechServer} from '../lib/speech.mjs';
@@ -173,7 +173,8 @@ async function playRound(p, ending) {
   await p.page.getByRole('dialog', {name: FINAL}).waitFor();
   await p.expectCovers(p.page.getByRole('dialog'), 'the final dialog', false);
   await p.expectTabStaysIn('final');
-  // Yes and No play no click.
+  // Yes and No play no click, and take no press in their first moments (NEXT lay there).
+  await sleep(GUARD);
   const name = ending === 'YES' ? 'Yes' : 'No';
   await p.press(ending, p.page.getByRole('dialog').getByRole('button', {name}),
                 'trace: scene ques1 fade 500', 0);

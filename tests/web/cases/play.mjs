@@ -115,4 +115,34 @@ export default [
           `ANSWER${bank[2].right}`, ['trace: sound click', 'trace: scene next none', 'level: 2']);
     },
   },
+  {
+    name: 'a double tap on NEXT never answers the question it brings, whose fourth answer lies there',
+    async run(t) {
+      const g = await t.game();
+      await g.start();
+      // The second tap lands during the fade (300 ms), just after the answers appear, and near
+      // the end of their first moments; the answers take a touch 950 ms after NEXT.
+      for (const [q, gap] of [[1, 300], [2, 550], [3, 800]]) {
+        await g.press(`ANSWER${bank[q].right}`,
+                      ['trace: sound click', 'trace: scene next none', `level: ${q}`]);
+        const began = g.lines.findLast((l) => l.text === 'trace: scene next none').at;
+        await sleep(began + 2150 - Date.now());
+        const m = g.mark();
+        await g.tap('NEXT');
+        await sleep(gap);
+        await g.tap('NEXT');
+        await g.waitLine(`trace: scene ques${q + 1} fade 500`, {from: m});
+        await g.faded();
+        await sleep(300);
+        // NEXT's click, the fade and the cheer cut off; no answer's click, no wrong answer.
+        const printed = g.since(m).filter((l) => !l.startsWith('trace: say '));
+        assert.deepEqual(
+            printed,
+            ['trace: sound click', `trace: scene ques${q + 1} fade 500`, 'trace: channel 16 stop'],
+            `a second tap ${gap} ms after NEXT`);
+      }
+      // Once the answers have been in view a while, a tap there is the fourth answer.
+      await g.press('NEXT', ['trace: sound click']);
+    },
+  },
 ];

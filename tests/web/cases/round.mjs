@@ -3,7 +3,7 @@
 import assert from 'node:assert/strict';
 
 import {runDesktop} from '../lib/desktop.mjs';
-import {sleep} from '../lib/game.mjs';
+import {GUARD, sleep} from '../lib/game.mjs';
 import {changed} from '../lib/images.mjs';
 import {bank, contentArea, middle, points} from '../lib/layout.mjs';
 import {CHEER} from '../lib/lines.mjs';
@@ -16,12 +16,13 @@ async function desktopRound() {
   const area = contentArea(...SIZE);
   const p = points(area.width, area.height);
   const at = (name) => p[name].join(' ');
-  const script = [`tap ${at('START')}`, 'wait 200'];
+  // Each fade, then the new buttons' guard.
+  const script = [`tap ${at('START')}`, `wait ${200 + GUARD}`];
   for (let q = 1; q <= 50; q++) {
     script.push(`tap ${at(`ANSWER${bank[q].right}`)}`, 'wait 2000', `tap ${at('NEXT')}`);
-    if (q < 50) script.push('wait 500');
+    script.push(`wait ${q < 50 ? 500 + GUARD : GUARD}`);
   }
-  script.push(`tap ${at('YES')}`, 'wait 500', `tap ${at(`ANSWER${bank[1].right}`)}`);
+  script.push(`tap ${at('YES')}`, `wait ${500 + GUARD}`, `tap ${at(`ANSWER${bank[1].right}`)}`);
   const run = await runDesktop({
     args: ['--trace', '--size', SIZE.join('x'), '--seed', '7'],
     script: script.join('\n') + '\n'
@@ -67,6 +68,7 @@ export default [
 
       await g.press('YES', ['trace: advert show', 'trace: scene ques1 fade 500']);
       await g.settle();
+      await g.faded();
       const answered = await g.press(
           `ANSWER${bank[1].right}`, ['trace: sound click', 'trace: scene next none', 'level: 1']);
       // The celebration's message closes the desktop's script too.

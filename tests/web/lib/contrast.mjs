@@ -10,12 +10,13 @@ export const luminance = (r, g, b) => 0.2126 * linear(r) + 0.7152 * linear(g) + 
 /// The contrast ratio of two luminances, 1 to 21.
 export const ratio = (a, b) => (Math.max(a, b) + 0.05) / (Math.min(a, b) + 0.05);
 
-/// The texts a dump shows above the topmost cover (the shade over a wrong answer, a panel under
-/// the celebration or a dialog): what lies beneath a cover is covered.
+/// The texts a dump shows above the topmost panel (under the celebration or a dialog): what lies
+/// beneath one is covered. The wrong answer's cover is no such panel: the player reads the
+/// question and its answers through it to choose a lifeline, so they are measured too.
 export function textsOnTop(objects) {
   let texts = [];
   for (const o of objects) {
-    if (o.name === 'shade' || o.name === 'panel') texts = [];
+    if (o.name === 'panel') texts = [];
     if ((o.kind === 'text' || o.kind === 'textbox') && o.visible) texts.push(o);
   }
   return texts;

@@ -20,6 +20,10 @@ export const PHONE = {
 /// The address every test opens unless it says otherwise: trace lines on, a fixed praise line.
 export const QUERY = '?trace&seed=7';
 
+/// How long new buttons take no touch after they appear (kUnseenTouchGuard in the game), so that
+/// the tap that brought them never lands on them.
+export const GUARD = 450;
+
 export const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 
 export class Game {
@@ -242,6 +246,7 @@ export class Game {
     await this.tap('START');
     const i = await this.waitLine('trace: scene ques1 fade 200', {from});
     await this.settle();
+    await this.faded();
     return i;
   }
 
@@ -260,10 +265,11 @@ export class Game {
     return i;
   }
 
-  /// Waits until the last fade printed has ended (touches during a fade are ignored), by the
-  /// time the page printed its scene line.
+  /// Waits until the last fade printed has ended (touches during a fade are ignored) and the
+  /// new screen's buttons take touches (GUARD after they appear), by the time the page printed
+  /// its scene line.
   async faded() {
     const fade = this.lines.findLast((l) => /^trace: scene \S+ fade \d+$/.test(l.text));
-    if (fade) await sleep(fade.at + Number(fade.text.split(' ').pop()) + 100 - Date.now());
+    if (fade) await sleep(fade.at + Number(fade.text.split(' ').pop()) + GUARD + 100 - Date.now());
   }
 }
