@@ -247,7 +247,7 @@ INSTANTIATE_TEST_SUITE_P(Table, KeyIgnored, ::testing::ValuesIn(kIgnored), [](co
 TEST_F(KeyPlay, AWholeRoundPlaysByItsLettersAndDigitsAlone) {
   startAt(kTitle);
   key("enter");
-  wait(200);
+  wait(200 + kUnseenTouchGuard);
   for (int n = 1; n <= 50; ++n) {
     ASSERT_EQ(game().director.current(), "ques" + std::to_string(n));
     const auto& e = game().bank.entry(n);
@@ -269,7 +269,7 @@ TEST_F(KeyPlay, AWholeRoundPlaysByItsLettersAndDigitsAlone) {
     ASSERT_EQ(game().director.current(), "next") << "question " << n;
     wait(2000);
     key(n % 2 ? "enter" : "space");
-    wait(500);
+    wait(500 + kUnseenTouchGuard);
   }
   ASSERT_NE(find("reward_group"), nullptr);
   key("n");

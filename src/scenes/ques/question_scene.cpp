@@ -10,7 +10,8 @@ namespace zorelle {
 namespace {
 constexpr double kAnswerTops[4] = {750, 600, 450,
                                    300};  // distance of each top edge from the bottom
-constexpr double kMarkThick = 6;          // the frame round a chosen wrong answer
+constexpr double kMarkThick = 6;          // the frame inside a chosen wrong answer's edge
+constexpr double kIncorrectInGap = 36;    // "Incorrect Answer!" between two answers, 50 apart
 }  // namespace
 
 QuestionScene::QuestionScene(Game& game, int number)
@@ -80,8 +81,8 @@ void QuestionScene::onAnswer(int k, engine::Phase p) {
     if (!right && colours.chosenWrongFrame.a > 0 && !view_.answerMark[k - 1]) {
       auto mark = view_.group->add<engine::Group>();
       mark->name = "answer" + std::to_string(k) + "Mark";
-      engine::addFrame(*mark, button->x, button->y, button->width + 2 * kMarkThick,
-                       button->height + 2 * kMarkThick, kMarkThick, colours.chosenWrongFrame);
+      engine::addFrame(*mark, button->x, button->y, button->width, button->height, kMarkThick,
+                       colours.chosenWrongFrame);
       view_.answerMark[k - 1] = mark;
     }
   } else if (p == engine::Phase::Ended) {
@@ -100,12 +101,12 @@ void QuestionScene::showWrongAnswer() {
   if (!view_.shade) {
     view_.shade = addRoundedRect(view, "shade", w / 2, h / 2, w - 100, h - 40, 25,
                                  game_.palette().shade, game_.palette().shadeAlpha);
-    // Over a cover beneath the texts the message would crowd the fourth answer's label: it
-    // moves up into the gap above that answer.
+    // Over a cover beneath the texts the message would crowd the fourth answer and its label:
+    // it moves into the gap above that answer, at a size that fits there.
     const bool beneath = game_.palette().coverBeneathTexts && view_.backdrop;
     view_.incorrectText =
         addText(view, "incorrectText", "Incorrect Answer!", w / 2, h - (beneath ? 325 : 300),
-                kMarkerFelt, 65, game_.palette().incorrectText);
+                kMarkerFelt, beneath ? kIncorrectInGap : 65, game_.palette().incorrectText);
     describe(*view_.incorrectText.get(), engine::Role::Text, "Incorrect Answer!");
     // With more contrast the cover quiets only the picture: the prompt, the answers and a hint
     // stay readable while the player chooses a lifeline.

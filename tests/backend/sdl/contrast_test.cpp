@@ -125,7 +125,12 @@ TEST_F(Contrast, EveryTextStandsOutOnEachScreenAndState) {
     tapOn("answer1");
     wait(500 + kUnseenTouchGuard);
     expectReadable("question " + std::to_string(n));
-    answerWrong();  // the cover over every question's own texts
+    // The cover over every question's own texts, the lowest wrong answer chosen: the one
+    // nearest "Incorrect Answer!".
+    const auto& e = game().bank.entry(n);
+    int k = 4;
+    while (k == e.rightAnswer) --k;
+    tapOn("answer" + std::to_string(k));
     expectReadable("wrong answer on question " + std::to_string(n));
     game().stock.refill();
     tapOn("hint");
