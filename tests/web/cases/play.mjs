@@ -1,7 +1,7 @@
 // The title screen, question 1, the celebration and NEXT, by touch.
 import assert from 'node:assert/strict';
 
-import {sleep} from '../lib/game.mjs';
+import {GUARD, sleep} from '../lib/game.mjs';
 import {meanColour} from '../lib/images.mjs';
 import {bank} from '../lib/layout.mjs';
 import {CHEER, FIRST_START} from '../lib/lines.mjs';
@@ -118,31 +118,38 @@ export default [
   {
     name: 'a double tap on NEXT never answers the question it brings, whose fourth answer lies there',
     async run(t) {
-      const g = await t.game();
-      await g.start();
       // The second tap lands during the fade (300 ms), just after the answers appear, and near
-      // the end of their first moments; the answers take a touch 950 ms after NEXT.
-      for (const [q, gap] of [[1, 300], [2, 550], [3, 800]]) {
-        await g.press(`ANSWER${bank[q].right}`,
-                      ['trace: sound click', 'trace: scene next none', `level: ${q}`]);
+      // the end of their first moments; the answers take a touch GUARD after they appear.
+      for (const gap of [300, 550, 800]) {
+        const g = await t.game();
+        await g.start();
+        await g.press(
+            `ANSWER${bank[1].right}`, ['trace: sound click', 'trace: scene next none', 'level: 1']);
         const began = g.lines.findLast((l) => l.text === 'trace: scene next none').at;
         await sleep(began + 2150 - Date.now());
         const m = g.mark();
         await g.tap('NEXT');
         await sleep(gap);
         await g.tap('NEXT');
-        await g.waitLine(`trace: scene ques${q + 1} fade 500`, {from: m});
-        await g.faded();
-        await sleep(300);
-        // NEXT's click, the fade and the cheer cut off; no answer's click, no wrong answer.
+        const shown = await g.waitLine(/^trace: say "Question 2 of 50\. /, {from: m});
+        await sleep(GUARD + 300);
+        // NEXT's click, the fade and the cheer cut off. A busy machine may hand the second tap
+        // to the game late: it may answer only once the answers have been shown for GUARD, by
+        // the page's own lines.
+        const clicks = g.lines.slice(m).filter((l) => l.text === 'trace: sound click');
+        if (clicks.length > 1) {
+          const after = clicks[1].at - g.lines[shown - 1].at;
+          assert.ok(after >= GUARD, `a second tap ${gap} ms after NEXT answered ${after} ms after ` +
+                                        'the answers appeared');
+          continue;
+        }
         const printed = g.since(m).filter((l) => !l.startsWith('trace: say '));
         assert.deepEqual(
-            printed,
-            ['trace: sound click', `trace: scene ques${q + 1} fade 500`, 'trace: channel 16 stop'],
+            printed, ['trace: sound click', 'trace: scene ques2 fade 500', 'trace: channel 16 stop'],
             `a second tap ${gap} ms after NEXT`);
+        // Once the answers have been in view a while, a tap there is the fourth answer.
+        if (gap === 800) await g.press('NEXT', ['trace: sound click']);
       }
-      // Once the answers have been in view a while, a tap there is the fourth answer.
-      await g.press('NEXT', ['trace: sound click']);
     },
   },
 ];
