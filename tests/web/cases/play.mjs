@@ -131,14 +131,16 @@ export default [
         await g.tap('NEXT');
         await sleep(gap);
         await g.tap('NEXT');
-        const shown = await g.waitLine(/^trace: say "Question 2 of 50\. /, {from: m});
+        await g.waitLine(/^trace: say "Question 2 of 50\. /, {from: m});
         await sleep(GUARD + 300);
         // NEXT's click, the fade and the cheer cut off. A busy machine may hand the second tap
-        // to the game late: it may answer only once the answers have been shown for GUARD, by
-        // the page's own lines.
-        const clicks = g.lines.slice(m).filter((l) => l.text === 'trace: sound click');
+        // to the game late: it may answer only once the answers have been shown for GUARD, on
+        // the game's own clock.
+        const timed = await g.timed(m);
+        const clicks = timed.filter((l) => l.text === 'trace: sound click');
         if (clicks.length > 1) {
-          const after = clicks[1].at - g.lines[shown - 1].at;
+          const shown = timed.find((l) => l.text.startsWith('trace: say "Question 2 of 50. '));
+          const after = clicks[1].at - shown.at;
           assert.ok(after >= GUARD, `a second tap ${gap} ms after NEXT answered ${after} ms after ` +
                                         'the answers appeared');
           continue;
