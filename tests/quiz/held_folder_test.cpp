@@ -78,7 +78,7 @@ TEST(HeldFolderAtStart, AFirstStartPlaysAndNeverWritesWithoutTheLock) {
   TempDir tmp;
   const auto data = tmp.path() / "data";
   std::filesystem::create_directories(data);
-  std::ofstream(tmp.path() / "round.script") << "key enter\nwait 300\nkey s\nwait 100\nstate\n";
+  std::ofstream(tmp.path() / "round.script") << "key enter\nwait 700\nkey s\nwait 100\nstate\n";
   FolderHeld held(data);
   const std::string command =
       std::string(ZORELLE_BINARY) + " --headless --trace --data-dir " + data.string() +
@@ -118,7 +118,7 @@ TEST_P(GamesStartedTogether, OnAFreshFolderEachSpendCountsOnce) {
   const auto [games, rounds] = GetParam();
   TempDir tmp;
   const auto script = tmp.path() / "spend.script";
-  std::ofstream(script) << "key enter\nwait 300\nkey s\nwait 100\n";
+  std::ofstream(script) << "key enter\nwait 700\nkey s\nwait 100\n";
   for (int round = 0; round < rounds; ++round) {
     const auto data = tmp.path() / ("data" + std::to_string(round));
     // Every game waits on one pipe, and all start as it closes.

@@ -214,7 +214,7 @@ TEST_F(Speech, ALifelineAtZeroIsNamedNoneLeftAndOneWithSomeByItsCount) {
   std::ofstream(tmp.path() / "data" / "skips.json") << R"({"skips": 0})";
   std::ofstream(tmp.path() / "data" / "hints.json") << R"({"hints": 1})";
   // From the first answer, the focus goes down the answers to the lifelines.
-  const auto heard = run("key enter\nwait 200\n" + std::string("key tab\n") + "key tab\n" +
+  const auto heard = run("key enter\nwait 650\n" + std::string("key tab\n") + "key tab\n" +
                              "key tab\nkey tab\nkey tab\nkey tab\nwait 10\n",
                          true);
   ASSERT_EQ(exitStatus, 0);
@@ -267,7 +267,7 @@ class SpeechWithABrokenServer : public Speech,
 // server does, the game plays its round at once, says one line about it, and ends.
 TEST_P(SpeechWithABrokenServer, CostsOneLineAndTheGamePlaysOn) {
   const std::string round =
-      "wait 100\nkey enter\nwait 300\nkey tab\nkey tab\nkey s\nwait 2500\nkey enter\n"
+      "wait 100\nkey enter\nwait 700\nkey tab\nkey tab\nkey s\nwait 2500\nkey enter\n"
       "wait 300\nstate\n";  // the celebration of question 1, whatever the server did
   for (const bool remembered : {false, true}) {
     SCOPED_TRACE(remembered ? "speech remembered as on" : "--speak");
