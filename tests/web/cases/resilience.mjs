@@ -27,8 +27,19 @@ async function loseAndRestore(g, name) {
   });
   await g.page.waitForFunction(() => ZWPaint.gl.isContextLost());
   await sleep(300);
+  const frames = await g.frames();
   await g.page.evaluate(() => window.__loseContext.restoreContext());
   await g.page.waitForFunction(() => !ZWPaint.gl.isContextLost());
+  // The first frame after the restore asks each picture it draws for a new texture, which the
+  // page decodes again from its bytes; a loaded machine may take longer over that than a quiet
+  // spell of frames lasts, so wait for those pictures themselves, then for the screen.
+  await g.page.waitForFunction((frames) => Module.zorelle.framesDrawn > frames, frames);
+  await g.page.waitForFunction(() => {
+    for (const e of ZWPaint.images.values()) {
+      if (e.url && !e.ready && !e.failed) return false;
+    }
+    return true;
+  }, null, {timeout: 60000});
   await g.settle();
   const after = await g.picture(`${name}-after-restore`);
   const d = difference(before, after);
