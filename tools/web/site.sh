@@ -294,6 +294,13 @@ const fill = (re, value) => {
 };
 fill(/^(self\.__SITE_VERSION = ).*;$/m, JSON.stringify(version));
 fill(/^(self\.__SITE_FILES = ).*;$/m, JSON.stringify(list, null, 1));
+// What a launch needs up to the title: the page, the code and every asset it reads before the
+// title shows (its pictures at both scales, the bank, the click). Kept first, so that a phone
+// that leaves soon after the title still launches offline.
+const beforeTitle = new Set(['assets/files.json', ...title.lo, ...title.hi,
+                             ...order.beforeTitle.map((n) => files[n].url)]);
+const core = list.filter((f) => !f.startsWith('assets/') || beforeTitle.has(f));
+fill(/^(self\.__SITE_CORE = ).*;$/m, JSON.stringify(core, null, 1));
 fs.writeFileSync(path.join(dir, 'sw.js'), sw);
 EOF
 

@@ -90,6 +90,7 @@ int main(int argc, char** argv) {
     const DisplayConfig c = config(w, h);
     game.reshape(c.width, c.height);
   };
+  run->host->onFontsChanged = [&fonts = run->fonts] { fonts.forget(); };
   engine::web::Host::install(run->host.get());
   run->host->start();
   return 0;

@@ -29,6 +29,9 @@ class TouchInput {
   /// asked to cancel) Cancelled.
   void release(bool cancel = false);
 
+  /// Whether the press held now is on a button (a touch that began on none claims nothing).
+  bool claiming() const { return static_cast<bool>(claimed_); }
+
   /// While this answers true (a change of screen is running), presses are ignored.
   std::function<bool()> blocked;
   /// Called after every handler has returned.

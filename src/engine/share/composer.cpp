@@ -40,8 +40,9 @@ std::string smsUrl(const std::vector<std::string>& to, std::string_view body) {
 }
 
 void Composer::open(const std::string& url) {
-  console_.trace("open " + url);
-  if (opener_) opener_->open(url);
+  const std::string opened = opener_ ? opener_->form(url) : url;
+  console_.trace("open " + opened);
+  if (opener_) opener_->open(opened);
 }
 
 void Composer::mail(const MailMessage& m) {

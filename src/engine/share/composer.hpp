@@ -12,6 +12,8 @@ class UrlOpener {
  public:
   virtual ~UrlOpener() = default;
   virtual void open(const std::string& url) = 0;
+  /// The link as this platform opens it (and its trace line says), where it needs another form.
+  virtual std::string form(const std::string& url) const { return url; }
 };
 
 /// A file to attach to a mail.

@@ -48,8 +48,8 @@ class BoxMedium {
   };
   /// Holds the medium for a read, change and write, waiting at most waitMillis for another
   /// game's hold to end. None where one call cannot be cut in two by another game (a browser's
-  /// storage runs each tab's call whole), or with busy set where someone else holds it still:
-  /// then nothing may be written.
+  /// page runs each press whole, under the tabs' own lock), or with busy set where someone else
+  /// holds it still: then nothing may be written.
   virtual std::unique_ptr<Hold> hold(int /*waitMillis*/, bool& busy) {
     busy = false;
     return nullptr;

@@ -94,7 +94,9 @@ export default [
       await sleep(began + 1700 - Date.now());
       m = g.mark();
       await g.tap('NEXT');
-      await sleep(200);
+      // A loaded machine may run the game's timers before it hands the touch over: wait long
+      // enough to see whether the touch pressed NEXT, or a second tap would land on question 2.
+      await g.waitLine('trace: sound click', {from: m, timeout: 1500}).catch(() => {});
       const early = g.lines.slice(m).find((l) => l.text === 'trace: sound click');
       if (early) {
         timed = await g.timed(answered);

@@ -87,6 +87,41 @@ export default [
     },
   },
   {
+    name: 'two context losses in quick succession, pictures still going up, leave no WebGL error',
+    timeout: 90000,
+    async run(t) {
+      const g = await t.game();
+      // The other screens' pictures are being fetched and put on the GPU in bands right now.
+      const from = t.warnings.length;
+      await g.page.evaluate(async () => {
+        const pause = (ms) => new Promise((r) => setTimeout(r, ms));
+        const lose = ZWPaint.gl.getExtension('WEBGL_lose_context');
+        lose.loseContext();
+        await pause(50);
+        lose.restoreContext();
+        while (ZWPaint.gl.isContextLost()) await pause(1);
+        await pause(5);
+        lose.loseContext();
+        await pause(50);
+        lose.restoreContext();
+      });
+      await g.page.waitForFunction(() => !ZWPaint.gl.isContextLost());
+      await g.page.waitForFunction(() => Module.zorelle.prefetched && !Module.zorelle.waiting,
+                                   null, {timeout: 30000});
+      await g.settle();
+      const title = await g.picture('title-after-two-losses');
+      const errors = t.warnings.slice(from).filter((w) => /WebGL|GL_INVALID|GL ERROR/.test(w) &&
+                                                         !/GPU stall due to ReadPixels/.test(w));
+      assert.deepEqual(errors, [], 'WebGL errors on the console');
+      // Every picture came back: the title, then question 1, as a fresh page draws them.
+      const fresh = await t.game();
+      await fresh.settle();
+      const d = difference(await fresh.picture(), title);
+      assert.ok(d.mean < 1 && d.share < 0.002, `the title after two losses differs (${d.mean})`);
+      await g.start();
+    },
+  },
+  {
     name: 'a first visit whose zorelle.wasm does not arrive ends in the page\'s message, and Reload plays',
     async run(t) {
       const context = await t.phone();

@@ -117,6 +117,80 @@ export default [
     },
   })),
   {
+    name: 'the envelope, the bubble and START tapped on the page\'s own title each act once, in order',
+    async run(t) {
+      const context = await t.phone();
+      const {release} = await holdBack(context, CODE);
+      const g = await t.game({context, until: 'title'});
+      // The composers leave the page: each link is noted instead of opened.
+      await g.page.evaluate(() => {
+        Module.zorelle.openUrl = (url) => console.log('opened ' + url.split('?')[0]);
+      });
+      const {width: W, height: H} = g.screen.area;
+      const m = g.mark();
+      for (const at of [[W - 85, H - 270], [W - 85, H - 130], 'START']) await g.tap(at);
+      release();
+      const lines = await g.waitLine('trace: scene ques1 fade 200', {from: m, timeout: 20000});
+      const said = g.since(m).slice(0, lines - m).filter(
+          (l) => /^trace: (mail|sms|open|scene ques)|^opened /.test(l));
+      assert.deepEqual(said.map((l) => l.replace(/ (subject|body)=.*$|(\?&?)[a-z]+=.*$/, '$2')), [
+        'trace: mail to=""', 'trace: open mailto:?', 'opened mailto:', 'trace: sms',
+        'trace: open sms:?&', 'opened sms:', 'trace: scene ques1 fade 200',
+      ]);
+    },
+  },
+  {
+    name: 'an invitation whose share is refused for want of a fresh tap asks for one, which shares',
+    async run(t) {
+      const context = await t.phone();
+      // A phone's share sheet: refused without a fresh gesture, as the browser does.
+      await context.addInitScript(() => {
+        window.__shared = [];
+        navigator.canShare = () => true;
+        navigator.share = (data) => {
+          if (!navigator.userActivation.isActive) {
+            return Promise.reject(new DOMException('no gesture', 'NotAllowedError'));
+          }
+          window.__shared.push(data.files.map((f) => f.name).join());
+          return Promise.resolve();
+        };
+      });
+      const {release} = await holdBack(context, CODE);
+      const g = await t.game({context, until: 'title'});
+      const {width: W, height: H} = g.screen.area;
+      const m = g.mark();
+      await g.tap([W - 85, H - 270]);
+      await sleep(6000);  // the code comes later than a gesture lasts
+      release();
+      await g.waitLine(/^trace: mail /, {from: m, timeout: 20000});
+      const again = g.page.locator('#again');
+      await again.waitFor({state: 'visible'});
+      assert.equal(await again.textContent(), 'Tap here to send the invitation');
+      await g.picture('share-one-more-tap');
+      const box = await again.boundingBox();
+      await g.page.touchscreen.tap(box.x + box.width / 2, box.y + box.height / 2);
+      await g.page.waitForFunction(() => window.__shared.length > 0);
+      assert.deepEqual(await g.page.evaluate(() => window.__shared), ['Screenshot.png']);
+      assert.equal(await again.isVisible(), false, 'the button once tapped');
+      assert.ok(!g.since(m).some((l) => /^trace: open /.test(l)), 'no mailto: link as well');
+    },
+  },
+  {
+    name: 'a START tapped on the page\'s own title, then the phone turned, still starts the game',
+    async run(t) {
+      const context = await t.phone();
+      const {release} = await holdBack(context, CODE);
+      const g = await t.game({context, until: 'title'});
+      const m = g.mark();
+      await g.tap('START');
+      await g.page.setViewportSize({width: 844, height: 390});
+      await sleep(300);
+      release();
+      await g.expectLines(await g.waitLine('trace: scene start none', {from: m, timeout: 20000}),
+                          ['trace: sound click', 'trace: scene ques1 fade 200'], {timeout: 15000});
+    },
+  },
+  {
     name: 'a START tapped before question 1\'s files arrive waits on the loading state',
     async run(t) {
       const context = await t.phone();

@@ -6,6 +6,7 @@ import os from 'node:os';
 import path from 'node:path';
 
 import {runDesktop} from '../lib/desktop.mjs';
+import {fair, racesOverThreeQuestions, throttle} from '../lib/tabs.mjs';
 
 const START_TAIL = ['trace: advert init "vungle" "123456789"', 'trace: scene start none'];
 const BOXES = [['skips', 'Skips'], ['removes', 'Removes'], ['hints', 'Hints']];
@@ -135,6 +136,30 @@ export default [
       const stored = await a.boxes();
       assert.equal(stored.removes, '{"removes":3}\n');
       assert.equal(stored.hints, '{"hints":0}\n');
+    },
+  },
+  {
+    // Each renderer hears of another tab's write a little later: on a slow phone two presses a
+    // few milliseconds apart read the same count unless the tabs take turns and catch up.
+    // tests/web/stress/two_tabs.mjs plays many more of these races.
+    name: 'two tabs pressing a few ms apart on a slowed CPU spend each lifeline once a press',
+    timeout: 120000,
+    async run(t) {
+      const context = await t.phone();
+      const a = await t.game({context});
+      const b = await t.game({context});
+      await throttle([a, b], 4);
+      const races = await racesOverThreeQuestions(a, b, [0, 5, -10, 15, -20, 25, -30]);
+      const unfair = races.filter((r) => !fair(r.got, r.had));
+      assert.deepEqual(unfair, [], 'races where a count was stored twice or a spend lost');
+      // Tab A hears of tab B's last write a little later.
+      await a.page.waitForFunction(
+          () => localStorage.getItem('zorelle-trivia/removes') === '{"removes":0}\n');
+      assert.deepEqual(await a.boxes(), {
+        skips: '{"skips":1}\n',
+        removes: '{"removes":0}\n',
+        hints: '{"hints":1}\n',
+      });
     },
   },
   {

@@ -82,4 +82,34 @@ export default [
       await g.press(`ANSWER${right}`, ['trace: sound click', 'trace: scene next none', 'level: 1']);
     },
   },
+  {
+    name: 'a thumb resting off the buttons does not stop another finger\'s tap; one that slides does',
+    async run(t) {
+      const g = await t.game();
+      const cdp = await g.page.context().newCDPSession(g.page);
+      const send = (type, touchPoints) => cdp.send('Input.dispatchTouchEvent', {type, touchPoints});
+      const [sx, sy] = g.css('START');
+      // The first finger: resting at the screen's edge, or sliding along it.
+      const CASES = [
+        {thumb: 'sliding along the edge', moves: [[4, 400], [4, 460]], presses: false},
+        {thumb: 'resting at the edge', moves: [[4, 400]], presses: true},
+      ];
+      for (const {thumb, moves, presses} of CASES) {
+        const m = g.mark();
+        const first = {x: moves[0][0], y: moves[0][1], id: 1};
+        await send('touchStart', [first]);
+        for (const [x, y] of moves.slice(1)) await send('touchMove', [{x, y, id: 1}]);
+        const still = {x: moves.at(-1)[0], y: moves.at(-1)[1], id: 1};
+        await send('touchStart', [still, {x: sx, y: sy, id: 2}]);
+        await send('touchEnd', [still]);
+        await sleep(300);
+        await send('touchEnd', []);
+        if (presses) {
+          await g.expectLines(m, ['trace: sound click', 'trace: scene ques1 fade 200']);
+        } else {
+          await g.quiet(m, 600, `START tapped beside a thumb ${thumb}`);
+        }
+      }
+    },
+  },
 ];

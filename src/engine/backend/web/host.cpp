@@ -31,17 +31,31 @@ void Host::start() {
   schedule();
 }
 
-void Host::pointer(Pointer what, double px, double py) {
+void Host::pointer(Pointer what, int id, double px, double py) {
   // Handlers see the clock as it is when the touch arrives.
   rt_.scheduler.advanceTo(clock());
   const double x = viewport().toContentX(px), y = viewport().toContentY(py);
+  // Further than this from where it came down, in content units, a touch is no resting one.
+  constexpr double kSlop = 12;
+  if (pressed_ && id != finger_) {
+    // A resting touch on no button gives way to another finger's press; any other stays.
+    if (what != Pointer::Down || moved_ || rt_.touch.claiming()) return;
+    rt_.touch.up(-1e9, -1e9);
+    pressed_ = false;
+  }
   switch (what) {
     case Pointer::Down:
       pressed_ = true;
+      finger_ = id;
+      moved_ = false;
+      downX_ = x;
+      downY_ = y;
       rt_.touch.down(x, y);
       break;
     case Pointer::Move:
-      if (pressed_) rt_.touch.move(x, y);
+      if (!pressed_) break;
+      if (std::hypot(x - downX_, y - downY_) > kSlop) moved_ = true;
+      rt_.touch.move(x, y);
       break;
     case Pointer::Up:
       if (pressed_) rt_.touch.up(x, y);
@@ -161,6 +175,11 @@ void Host::invalidate() {
   schedule();
 }
 
+void Host::fontsChanged() {
+  if (onFontsChanged) onFontsChanged();
+  invalidate();
+}
+
 void Host::schedule() {
   wake(rt_.stage.drawList() != shown_);
 }
@@ -208,8 +227,8 @@ engine::AccessPrefs engine::web::Host::systemPrefs() {
 }
 
 extern "C" {
-EMSCRIPTEN_KEEPALIVE void zorelle_on_pointer(int what, double px, double py) {
-  if (gHost) gHost->pointer(static_cast<engine::web::Host::Pointer>(what), px, py);
+EMSCRIPTEN_KEEPALIVE void zorelle_on_pointer(int what, int id, double px, double py) {
+  if (gHost) gHost->pointer(static_cast<engine::web::Host::Pointer>(what), id, px, py);
 }
 EMSCRIPTEN_KEEPALIVE void zorelle_on_key(int down, int code) {
   if (gHost) gHost->key(down != 0, code);
@@ -234,6 +253,9 @@ EMSCRIPTEN_KEEPALIVE void zorelle_on_press(const char* key) {
 }
 EMSCRIPTEN_KEEPALIVE void zorelle_on_asset_ready() {
   if (gHost) gHost->invalidate();
+}
+EMSCRIPTEN_KEEPALIVE void zorelle_on_fonts_changed() {
+  if (gHost) gHost->fontsChanged();
 }
 EMSCRIPTEN_KEEPALIVE void zorelle_on_prefs(int bits) {
   if (gHost) gHost->prefs(prefsOf(bits));

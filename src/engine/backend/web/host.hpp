@@ -21,8 +21,10 @@ class Host {
   void start();
 
   enum class Pointer { Down, Move, Up, Cancel };
-  /// A pointer event at a point in canvas pixels.
-  void pointer(Pointer what, double px, double py);
+  /// A pointer event at a point in canvas pixels, from the finger (or mouse, or pen) id. One
+  /// press is held at a time: another finger's touch is ignored while it lasts, unless it began
+  /// on no button and has not moved (a thumb resting at the edge), which then gives way.
+  void pointer(Pointer what, int id, double px, double py);
   /// A key went down or up: a letter or digit by its lower-case character code, 13 Enter,
   /// 32 Space, 27 Escape.
   void key(bool down, int code);
@@ -40,6 +42,10 @@ class Host {
   void press(const std::string& key);
   /// Something drawn changed outside the game (an image or a font arrived).
   void invalidate();
+  /// A font given up on has arrived after all: onFontsChanged hears of it, then the screen is
+  /// drawn again.
+  void fontsChanged();
+  std::function<void()> onFontsChanged;
   /// The system's contrast or motion preference changed while the page is open.
   void prefs(AccessPrefs p);
   /// The system's contrast and motion preferences as the page reads them now; from this call
@@ -74,6 +80,9 @@ class Host {
   DrawList shown_;
   bool firstShown_ = false;
   bool pressed_ = false;
+  int finger_ = 0;      ///< the pointer whose press is held, while pressed_
+  bool moved_ = false;  ///< it has gone further than a tap from where it came down
+  double downX_ = 0, downY_ = 0;
   double lastX_ = 0, lastY_ = 0;
   std::uint64_t frames_ = 0;
 };

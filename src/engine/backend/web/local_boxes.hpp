@@ -4,8 +4,10 @@
 namespace engine::web {
 
 /// Boxes in the browser's localStorage, one key a box ("zorelle-trivia/skips"), holding the
-/// same JSON text as the desktop's files. A write replaces the value in one step; each read
-/// sees what another tab of the same site has written, so no hold is needed.
+/// same JSON text as the desktop's files. A write replaces the value in one step. The page
+/// tells the game of a press only while it holds the tabs' lock on the boxes, with its copy of
+/// localStorage brought up to what the last tab wrote (page/shared_boxes.js), so no call here
+/// needs a hold of its own.
 class LocalBoxes : public BoxMedium {
  public:
   bool ready(std::string& why) override;

@@ -7,6 +7,9 @@ namespace engine::web {
 class UrlOpener : public engine::UrlOpener {
  public:
   void open(const std::string& url) override;
+  /// "sms:?&body=" is the one form that opens the composer with its text on both major phone
+  /// systems (one reads "?body=", the other "&body=").
+  std::string form(const std::string& url) const override;
 };
 
 }  // namespace engine::web

@@ -54,10 +54,10 @@ mergeInto(LibraryManager.library, {
     if (!f) {
       why = 'not served by this site';
     } else if (/\.mp3$/.test(f.url) && page.soundFailed[f.url]) {
-      why = 'the browser cannot decode it';
+      why = page.soundFailed[f.url];
     } else if (/^assets\/fonts\//.test(f.url)) {
       var face = page.faces[page.familyOfFile[UTF8ToString(path).replace(/^.*\//, '')]];
-      if (face && face.status === 'error') why = 'the browser cannot load it as a font';
+      if (face && face.givenUp && !face.ready) why = face.why;
     }
     return why ? stringToNewUTF8(why) : 0;
   },

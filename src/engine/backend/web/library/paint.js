@@ -68,6 +68,7 @@ mergeInto(LibraryManager.library, {
         ZWPaint.lost = true;
       });
       canvas.addEventListener('webglcontextrestored', ZWPaint.restore);
+      if (ZW.page().loader) ZW.page().loader.onOnline(ZWPaint.fetchFailed);
       ZWPaint.setup(gl);
     },
 
@@ -147,24 +148,35 @@ mergeInto(LibraryManager.library, {
       var e = ZWPaint.images.get(path);
       if (e) return e;
       // The photographs have no alpha channel: drawn fully opaque they need no blending.
-      e = {url: null, tex: null, w: 0, h: 0, ready: false, failed: false, mips: false, mag: 0,
-           min: 0, generation: 0, opaque: /\.jpe?g$/.test(path)};
+      e = {url: null, tex: null, w: 0, h: 0, ready: false, failed: false, loading: false,
+           said: '', drawn: 0, mips: false, mag: 0, min: 0, generation: 0,
+           opaque: /\.jpe?g$/.test(path)};
       ZWPaint.images.set(path, e);
-      var f = ZW.file(path);
-      if (!f) {
+      if (!ZW.file(path)) {
         e.failed = true;
         return e;
       }
-      // The page fetches and decodes it off the main thread (the title's since before start-up),
-      // trying again a few times; then the other resolution's file, then a placeholder.
+      ZWPaint.fetch(path, e);
+      return e;
+    },
+
+    // The page fetches and decodes the image off the main thread (the title's since before
+    // start-up), trying again a few times; then the other resolution's file; then it is drawn
+    // as a placeholder, and fetched afresh when it is next drawn after a pause (drawn) or the
+    // browser is back online. Each outcome is said once while it stands.
+    fetch: function(path, e) {
       var page = ZW.page();
-      e.url = f.url;
-      e.done = page.bitmap(f.url)
+      e.loading = true;
+      e.url = ZW.file(path).url;
+      function say(line) {
+        if (e.said !== line) console.warn(e.said = line);
+      }
+      e.done = page.bitmap(e.url)
           .catch(function(err) {
             var other = ZWPaint.otherVariant(path);
             if (!other) throw err;
             return page.bitmap(ZW.file(other).url).then(function(bitmap) {
-              console.warn('assets: ' + path + ': ' + err.message + '; drawn from ' + other);
+              say('assets: ' + path + ': ' + err.message + '; drawn from ' + other);
               e.url = ZW.file(other).url;
               return bitmap;
             }, function() { throw err; });
@@ -173,14 +185,26 @@ mergeInto(LibraryManager.library, {
             return ZWPaint.uploadInStrips(e, bitmap);
           })
           .then(function() {
-            ZW.assetReady();
+            var late = e.failed;
+            e.failed = e.loading = false;
+            // One drawn as a placeholder until now: the screen is drawn again with it.
+            if (late && Module['_zorelle_on_asset_ready']) Module['_zorelle_on_asset_ready']();
+            else ZW.assetReady();
           })
           .catch(function(err) {
             e.failed = true;
-            console.warn('assets: ' + path + ': ' + err.message + '; drawn as a placeholder');
+            e.loading = false;
+            e.drawn = ZWPaint.frame;  // the frame that shows the placeholder is no new need
+            say('assets: ' + path + ': ' + err.message + '; drawn as a placeholder');
             ZW.assetReady();
           });
-      return e;
+    },
+
+    // Back online: every image given up on is fetched again.
+    fetchFailed: function() {
+      ZWPaint.images.forEach(function(e, path) {
+        if (e.failed && !e.loading && ZW.file(path)) ZWPaint.fetch(path, e);
+      });
     },
 
     // Copying a full-screen image to the GPU holds the main thread for tens of milliseconds on
@@ -191,6 +215,14 @@ mergeInto(LibraryManager.library, {
       var gl = ZWPaint.gl;
       var generation = ZWPaint.generation;  // a restore meanwhile makes this texture stale
       var rows = Math.max(1, Math.floor(ZWPaint.STRIP_BYTES / (4 * bitmap.width)));
+      if (ZWPaint.lost || gl.isContextLost()) {
+        // Nothing to put it on: made from the kept bytes once the context is back.
+        bitmap.close();
+        e.tex = null;
+        e.ready = true;
+        e.generation = -1;
+        return Promise.resolve();
+      }
       if (!ZWPaint.webgl2 || bitmap.height <= rows) {
         ZWPaint.upload(e, bitmap);
         bitmap.close();
@@ -201,6 +233,15 @@ mergeInto(LibraryManager.library, {
       gl.texImage2D(gl.TEXTURE_2D, 0, gl.RGBA, bitmap.width, bitmap.height, 0, gl.RGBA,
                     gl.UNSIGNED_BYTE, null);
       function band(y) {
+        // The context was lost (and maybe given back) meanwhile: this texture is gone with
+        // the old one. The entry is made again from the kept bytes when it is next drawn.
+        if (ZWPaint.lost || generation !== ZWPaint.generation) {
+          bitmap.close();
+          e.tex = null;
+          e.ready = true;
+          e.generation = -1;
+          return Promise.resolve();
+        }
         if (y >= bitmap.height) {
           ZWPaint.upload(e, bitmap, tex);
           e.generation = generation;
@@ -296,7 +337,9 @@ mergeInto(LibraryManager.library, {
     // A text's texture, made on first use and kept while it stays on screen.
     text: function(textId, fontId, points, r, g, b) {
       var rgb = Math.round(r * 255) + ',' + Math.round(g * 255) + ',' + Math.round(b * 255);
-      var key = fontId + '|' + points + '|' + rgb + '|' + textId;
+      // A font that arrives late is a new key: its texts are drawn again in it.
+      var font = ZW.page().faces[ZWText.family(ZW.strings[fontId])];
+      var key = fontId + '|' + points + '|' + rgb + '|' + textId + (font && font.ready ? '' : '|');
       var e = ZWPaint.texts.get(key);
       if (!e) {
         var drawn = ZWText.raster(ZW.strings[textId], ZW.strings[fontId], points, rgb);
@@ -371,6 +414,13 @@ mergeInto(LibraryManager.library, {
         if (kind === K.image) {
           var source = cmds[o + F.source];
           var e = source < 0 ? null : ZWPaint.image(ZW.strings[source]);
+          if (e && e.failed) {
+            // Drawn again after a pause (a new screen, say): worth another try.
+            if (!e.loading && e.drawn < ZWPaint.frame - 1 && ZW.file(ZW.strings[source])) {
+              ZWPaint.fetch(ZW.strings[source], e);
+            }
+            e.drawn = ZWPaint.frame;
+          }
           if (!e || e.failed) {
             // No usable file: a placeholder of the image's size, plainly not part of the art.
             e = ZWPaint.placeholder(Math.round(w), Math.round(h));

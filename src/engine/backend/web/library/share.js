@@ -1,12 +1,9 @@
 // Leaving the page for the system's composers: links, and the share sheet with a picture.
 
 mergeInto(LibraryManager.library, {
+  // The link as url_opener.cpp has put it ("sms:?&body=…"), as the trace line says.
   zorelle_open_url: function(url) {
-    var u = UTF8ToString(url);
-    // "sms:?&body=" is the one form that opens the composer with its text on both major phone
-    // systems (one reads "?body=", the other "&body=").
-    u = u.replace(/^sms:([^?]*)\?body=/, 'sms:$1?&body=');
-    Module['zorelle'].openUrl(u);
+    Module['zorelle'].openUrl(UTF8ToString(url));
   },
 
   zorelle_share_files__deps: ['$ZW', '$ZWPaint'],
@@ -28,8 +25,32 @@ mergeInto(LibraryManager.library, {
     var bytes = new Uint8Array(data.length);
     for (var i = 0; i < data.length; ++i) bytes[i] = data.charCodeAt(i);
     var file = new File([bytes], name, {type: 'image/png'});
-    navigator.share({files: [file], title: UTF8ToString(subject), text: UTF8ToString(body)})
-        .catch(function() {});
+    var title = UTF8ToString(subject), text = UTF8ToString(body);
+    var page = ZW.page();
+    function share() {
+      return navigator.share({files: [file], title: title, text: text});
+    }
+    // From the tap the page asks for: shared, else (refused again) the mailto: link.
+    function again() {
+      share().catch(function(e) {
+        if (!e || e.name !== 'AbortError') {
+          page.openUrl('mailto:?subject=' + encodeURIComponent(title) + '&body=' +
+                       encodeURIComponent(text));
+        }
+      });
+    }
+    // A share needs a fresh gesture; a tap that waited for the game has none left by now, so
+    // the page asks for one more (a share the player cancels is no refusal).
+    var activation = navigator.userActivation;
+    if (activation && !activation.isActive && page.askForTap) {
+      page.askForTap('Tap here to send the invitation', again);
+      return 1;
+    }
+    share().catch(function(e) {
+      if (e && e.name === 'NotAllowedError' && page.askForTap) {
+        page.askForTap('Tap here to send the invitation', again);
+      }
+    });
     return 1;
   },
 });

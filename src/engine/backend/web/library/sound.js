@@ -76,8 +76,11 @@ mergeInto(LibraryManager.library, {
   // On the channel the game picked (0-based).
   zorelle_sound_play: function(index, channel, maxMs) {
     var url = ZWSound.sounds[index];
-    var buffer = url ? ZW.page().sounds[url] : null;
-    var ctx = ZW.page().audioContext();
+    var page = ZW.page();
+    var buffer = url ? page.sounds[url] : null;
+    // One given up on is fetched again, to play from the next time on.
+    if (!buffer && url && page.soundFailed[url] && page.soundLoads[url]) page.soundLoads[url]();
+    var ctx = page.audioContext();
     if (!buffer || !ctx) return;
     var c = ZWSound.channel(channel);
     ZWSound.silence(c);

@@ -10,10 +10,21 @@ mergeInto(LibraryManager.library, {
       return ZW.page().familyOfFile[ZW.page().fontFiles[font]] || 'sans-serif';
     },
 
-    // Whether a font's face has arrived; a text in one still on its way waits for it.
+    // Whether a font's texts can be drawn: it has arrived, or it was given up on (they are drawn
+    // in the browser's own font meanwhile); a text in one still on its way waits for it.
     fontLoaded: function(font) {
       var face = ZW.page().faces[ZWText.family(font)];
-      return !face || face.status === 'loaded' || face.status === 'error';
+      return !face || face.ready || face.givenUp;
+    },
+
+    // A new text in a font given up on asks for the font again; not the texts that waited for
+    // it and are drawn in the browser's font the moment it was given up on.
+    wanted: function(font) {
+      var page = ZW.page();
+      var face = page.faces[ZWText.family(font)];
+      if (!face || !face.givenUp || face.ready) return;
+      if (face.fallbackFrom === undefined) face.fallbackFrom = page.framesDrawn || 0;
+      else if ((page.framesDrawn || 0) > face.fallbackFrom) face.want();
     },
 
     // The 2D canvas that measures and rasterises every text, at a font and a size in pixels.
@@ -22,13 +33,14 @@ mergeInto(LibraryManager.library, {
         ZWText.canvas = document.createElement('canvas');
         ZWText.context = ZWText.canvas.getContext('2d');
       }
-      ZWText.context.font = points + 'px "' + ZWText.family(font) + '"';
+      ZWText.context.font = points + 'px "' + ZWText.family(font) + '", sans-serif';
       return ZWText.context;
     },
 
     // A text's size in whole pixels, and when it has any, the canvas holding it drawn in the
     // colour "r,g,b" (valid until the next call).
     raster: function(text, font, points, rgb) {
+      ZWText.wanted(font);
       var ctx = ZWText.at(font, points);
       var m = ctx.measureText(text);
       var ascent = Math.ceil(m.fontBoundingBoxAscent), descent = Math.ceil(m.fontBoundingBoxDescent);

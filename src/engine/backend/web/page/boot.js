@@ -46,37 +46,28 @@
     return true;
   }
 
-  // Images are fetched and decoded off the main thread, each once; the library uploads them.
-  // One that fails to arrive or to decode (cut off on the way) is fetched again RETRIES times,
-  // RETRY_MS apart, past any cache. The bytes stay, to make the texture again for a new GL
-  // context (load.again).
-  var RETRIES = 2, RETRY_MS = 300;
+  // Images are fetched (by the page's loader, loader.js) and decoded off the main thread, each
+  // once while it stands; the library uploads them. One that fails to arrive or to decode (cut
+  // off on the way) is tried again as every file is; one given up on is fetched afresh when it
+  // is next asked for. The bytes stay, to make the texture again for a new GL context
+  // (load.again).
   var BITMAP = {premultiplyAlpha: 'premultiply', colorSpaceConversion: 'none'};
-  function bitmapLoader() {
-    var bitmaps = {}, blobs = {};
-    function attempt(url, left, again) {
-      return fetch(url, again ? {cache: 'no-store'} : undefined).then(function(r) {
-        if (!r.ok) throw new Error(r.status + ' ' + r.statusText);
-        return r.blob();
-      }).then(function(blob) {
-        return createImageBitmap(blob, BITMAP).then(function(bitmap) {
-          blobs[url] = blob;
-          return bitmap;
-        });
-      }).catch(function(err) {
-        if (left <= 0) throw err;
-        return new Promise(function(resolve) { setTimeout(resolve, RETRY_MS); }).then(function() {
-          return attempt(url, left - 1, true);
+  function bitmapLoader(loader) {
+    var blobs = {};
+    function load(url) {
+      var p = loader.want(url, function(again) {
+        return loader.fetch(url, again).then(function(r) { return r.blob(); }).then(function(blob) {
+          return createImageBitmap(blob, BITMAP).then(function(bitmap) {
+            blobs[url] = blob;
+            return bitmap;
+          });
         });
       });
+      p.catch(function() {});
+      return p;
     }
-    function load(url) {
-      if (!bitmaps[url]) {
-        bitmaps[url] = attempt(url, RETRIES, false);
-        bitmaps[url].catch(function() {});
-      }
-      return bitmaps[url];
-    }
+    // Whether the image was given up on (and is not being fetched again).
+    load.failed = function(url) { return loader.failed(url); };
     // A fresh bitmap of an image that has arrived before.
     load.again = function(url) {
       return blobs[url] ? createImageBitmap(blobs[url], BITMAP)
@@ -85,37 +76,63 @@
     return load;
   }
 
-  // The module compiled while it streams in.
-  function compileGame() {
-    var compiled = WebAssembly.compileStreaming ?
-        WebAssembly.compileStreaming(fetch('zorelle.wasm')) :
-        fetch('zorelle.wasm').then(function(r) { return r.arrayBuffer(); })
-            .then(WebAssembly.compile);
+  // The module compiled while it streams in; a cut or stalled one is fetched again.
+  function compileGame(loader) {
+    var compiled = loader.retrying(function(again) {
+      var response = loader.fetch('zorelle.wasm', again);
+      return WebAssembly.compileStreaming ?
+          WebAssembly.compileStreaming(response) :
+          response.then(function(r) { return r.arrayBuffer(); }).then(WebAssembly.compile);
+    });
     compiled.catch(function() {});
     return compiled;
   }
 
   // What the game's library reads as Module.zorelle, and what it calls back.
-  function createPage(canvas) {
+  function createPage(canvas, loader) {
     var AudioContextClass = window.AudioContext || window.webkitAudioContext;
     var OfflineContextClass = window.OfflineAudioContext || window.webkitOfflineAudioContext;
     var audio = null;
     var held = [];  // touches and keys waiting for the game and question 1's files
+    var queue = [];  // touches and keys waiting for their turn: {job, free}
+    var telling = false;  // some are being told under the boxes' lock
+    function run(q) {
+      q.job();
+    }
+    // In order; each batch that may press a button (all but moves) under the boxes' lock
+    // (shared_boxes.js), the ones that came while it waited for the lock with it.
+    function tell() {
+      while (!telling && queue.length) {
+        if (queue[0].free || !page.boxes) {
+          run(queue.shift());
+          continue;
+        }
+        telling = true;
+        page.boxes.change(function() {
+          queue.splice(0).forEach(run);
+        }).then(function() {
+          telling = false;
+          tell();
+        });
+      }
+    }
     var loading = document.getElementById('loading');
     var page = {
       canvas: canvas,
       files: {},
       order: {beforeTitle: [], question: []},
       sounds: {},
-      soundFailed: {},  // sounds the browser could not decode
+      soundFailed: {},  // sounds given up on, to why
       fontFiles: {},    // the game's font names to their files
-      familyOfFile: {}, // font files to their @font-face families
-      faces: {},        // families to their FontFace
+      familyOfFile: {}, // font files to their font families
+      faces: {},        // families to their state: {ready, givenUp, why, want()}
       fonts: {},        // font files to their loaders
+      soundLoads: {},   // sound urls to their loaders
       laterFiles: [],   // loaders of the fonts and sounds fetched after the first frame
       questionFonts: Promise.resolve(),
       later: Promise.resolve(),
-      bitmap: bitmapLoader(),
+      loader: loader,
+      bitmap: bitmapLoader(loader),
       // Sounds are decoded by an offline context, which costs nothing to make.
       decoder: OfflineContextClass ? new OfflineContextClass(2, 1, 44100) : null,
       framesDrawn: 0,
@@ -147,6 +164,9 @@
         if (!held.length) loading.classList.add('done');
         page.showsTitle('game');
         document.documentElement.dataset.ready = 'true';
+        // Everything up to the title is in (so the worker's copies cost 304s, not bytes): from
+        // now on a launch offline gets at least as far again.
+        registerServiceWorker().catch(function() {});
         // Question 1's font first, then what the other screens use.
         page.questionFonts = Promise.all(page.order.question.filter(isFont).map(function(name) {
           return page.fonts[name]();
@@ -161,7 +181,8 @@
         page.questionFonts.catch(function() {}).then(function() {
           page.questionReady = true;
           if (held.length) loading.classList.add('done');
-          held.splice(0).forEach(function(job) { job(); });
+          queue.push.apply(queue, held.splice(0));
+          tell();
         });
       },
       // The title is on the screen, painted by the page or by the game: the first of the two
@@ -171,20 +192,34 @@
       },
       // What the game is told of a touch or a key: at once, or once the game runs and has
       // question 1's files (on the loading screen until then), so that a press on the page's
-      // own title is neither lost nor opens a screen half drawn.
-      deliver: function(job) {
-        if (page.questionReady) return job();
+      // own title is neither lost nor opens a screen half drawn. free: it presses nothing (a
+      // move), so it needs no lock of its own.
+      deliver: function(job, free) {
+        var entry = {job: job, free: !!free};
+        if (page.questionReady) {
+          queue.push(entry);
+          return tell();
+        }
         if (!document.documentElement.dataset.title) return;  // nothing to press on yet
         if (!held.length) {
           document.getElementById('message').textContent = 'Loading…';
           loading.classList.remove('done');
         }
-        held.push(job);
+        held.push(entry);
       },
-      // Every image this screen uses has arrived: now cache the whole site for offline play, so
-      // the first visit is neither slowed down by it nor fetches a file twice.
+      boxes: window.zorelleSharedBoxes ? window.zorelleSharedBoxes() : null,
+      // Every file the game fetches ahead has arrived: now the service worker keeps the rest
+      // of the site for offline play, so the first visit is neither slowed down by it nor
+      // fetches a file twice.
       onPrefetched: function() {
-        page.later.catch(function() {}).then(registerServiceWorker);
+        page.prefetched = true;
+        page.later.catch(function() {}).then(function() {
+          return registerServiceWorker().then(function() {
+            return navigator.serviceWorker.ready.then(function(r) {
+              if (r.active) r.active.postMessage('keep the rest');
+            });
+          });
+        }).catch(function() {});
       },
       // Sound is suspended while the page is hidden, and until the first touch allows it.
       setAudioPaused: function(paused) {
@@ -202,6 +237,19 @@
       openUrl: function(url) {
         location.href = url;
       },
+      // Asks for one more tap (the button says what it is for), and runs action on it.
+      askForTap: function(text, action) {
+        var button = document.getElementById('again');
+        button.textContent = text;
+        button.hidden = false;
+        button.onclick = function(e) {
+          e.stopPropagation();
+          button.hidden = true;
+          action();
+        };
+        var said = document.getElementById('said');
+        if (said) said.textContent = text;
+      },
       onNoGraphics: function() {
         console.error('zorelle: no WebGL');
         fail(NO_GRAPHICS);
@@ -210,61 +258,99 @@
     return page;
   }
 
+  // Once, at the game's first frame: the worker keeps what a launch needs up to the title at
+  // once, the rest later.
+  var registered = null;
   function registerServiceWorker() {
-    if (!('serviceWorker' in navigator)) return;
-    navigator.serviceWorker.register('sw.js').catch(function(e) {
-      console.warn('zorelle: no offline play: ' + e.message);
-    });
-  }
-
-  function get(url, as) {
-    return fetch(url).then(function(r) {
-      if (!r.ok) throw new Error(url + ': ' + r.status + ' ' + r.statusText);
-      return r[as]();
-    });
+    if (!('serviceWorker' in navigator)) return Promise.reject(new Error('no service worker'));
+    if (!registered) {
+      registered = navigator.serviceWorker.register('sw.js');
+      registered.catch(function(e) { console.warn('zorelle: no offline play: ' + e.message); });
+    }
+    return registered;
   }
 
   function loadFileList(page) {
-    return get('assets/files.json', 'json').then(function(list) {
+    var listed = page.loader.get('assets/files.json', 'json').then(function(list) {
       page.files = list.files;
       page.order = list.order;
       page.version = list.version;
       return list.files;
     });
+    listed.catch(function() {});  // said once start-up waits for it
+    return listed;
   }
 
-  // Each font's family is known at once; its texts are drawn once its face reports loaded
-  // (document.fonts.check() says yes even for families no @font-face declares).
+  // Where an asset's line names it: by the game's path, as the game's own lines do.
+  function gamePath(name) {
+    return '/assets/' + name;
+  }
+
+  // Each font's family is known at once; its texts are drawn once it has arrived, or in the
+  // browser's own font once it is given up on. A font that arrives later (tried again when a
+  // new text needs it, or back online) is used from the next text drawn on; the game measures
+  // texts afresh from then on.
   function fontFace(page, name, entry) {
     var file = name.replace(/^fonts\//, '');
     var family = 'zorelle-' + file.replace(/\.[a-z0-9]+$/i, '');
-    var face = new FontFace(family, 'url(' + entry.url + ')');
-    document.fonts.add(face);
+    var state = {ready: false, givenUp: false, why: ''};
     page.familyOfFile[file] = family;
-    page.faces[family] = face;
-    return function() {
-      return face.load().then(function() {
-        if (page.waiting && Module._zorelle_on_asset_ready) Module._zorelle_on_asset_ready();
+    page.faces[family] = state;
+    state.want = function() {
+      if (state.ready) return Promise.resolve();
+      var late = state.givenUp;
+      return page.loader.want(entry.url, function(again) {
+        return page.loader.fetch(entry.url, again).then(function(r) {
+          return r.arrayBuffer();
+        }).then(function(bytes) {
+          return new FontFace(family, bytes).load();
+        });
+      }).then(function(face) {
+        document.fonts.add(face);
+        state.ready = true;
+        if (late && Module._zorelle_on_fonts_changed) Module._zorelle_on_fonts_changed();
+        else if (page.waiting && Module._zorelle_on_asset_ready) Module._zorelle_on_asset_ready();
+      }, function(e) {
+        if (!state.givenUp) {
+          state.givenUp = true;
+          state.why = e && e.message || String(e);
+          console.warn('assets: ' + gamePath(name) + ': ' + state.why +
+                       '; drawn in the browser\'s sans-serif font');
+          if (page.waiting && Module._zorelle_on_asset_ready) Module._zorelle_on_asset_ready();
+        }
       });
     };
+    return state.want;
   }
 
-  function loadSound(page, entry) {
-    return get(entry.url, 'arrayBuffer').then(function(bytes) {
-      return new Promise(function(resolve, reject) {
-        page.decoder.decodeAudioData(bytes, resolve, reject);
+  // A sound given up on is not played; it is tried again the next time it would play.
+  function loadSound(page, name, entry) {
+    return page.loader.want(entry.url, function(again) {
+      return page.loader.fetch(entry.url, again).then(function(r) {
+        return r.arrayBuffer();
+      }).then(function(bytes) {
+        return new Promise(function(resolve, reject) {
+          page.decoder.decodeAudioData(bytes, resolve, function(e) {
+            reject(e || new Error('the browser cannot decode it'));
+          });
+        });
       });
     }).then(function(buffer) {
       page.sounds[entry.url] = buffer;
-    }).catch(function(e) {
-      // The game plays on without a sound it cannot decode.
-      page.soundFailed[entry.url] = true;
-      console.warn('zorelle: cannot decode ' + entry.url + ': ' + (e && e.message || e));
+      delete page.soundFailed[entry.url];
+    }, function(e) {
+      var said = page.soundFailed[entry.url];
+      page.soundFailed[entry.url] = e && e.message || String(e);
+      // Before start-up the game names it itself, with the other files it checks.
+      if (page.started && !said) {
+        console.warn('assets: ' + gamePath(name) + ': ' + page.soundFailed[entry.url] +
+                     '; not played');
+      }
     });
   }
 
-  function loadQuestions(files) {
-    return get(files['questions.json'].url, 'arrayBuffer').then(function(bytes) {
+  function loadQuestions(page, files) {
+    return page.loader.get(files['questions.json'].url, 'arrayBuffer').then(function(bytes) {
       Module.FS.mkdir('/assets');
       Module.FS.writeFile('/assets/questions.json', new Uint8Array(bytes));
     });
@@ -286,12 +372,24 @@
         load = page.fonts[name] = fontFace(page, name, entry);
         if (page.order.question.indexOf(name) >= 0) load = null;  // after the first frame, first
       } else if (/\.mp3$/.test(name) && page.decoder) {
-        load = function() { return loadSound(page, entry); };
+        load = page.soundLoads[entry.url] = function() { return loadSound(page, name, entry); };
       }
       if (load) (first.indexOf(name) >= 0 ? jobs.push(load()) : page.laterFiles.push(load));
     });
-    jobs.push(loadQuestions(files));
+    jobs.push(loadQuestions(page, files));
     return Promise.all(jobs);
+  }
+
+  // What was given up on is tried again once the browser is back online.
+  function retryOnline(page) {
+    page.loader.onOnline(function() {
+      Object.keys(page.faces).forEach(function(family) {
+        if (page.faces[family].givenUp) page.faces[family].want();
+      });
+      Object.keys(page.soundFailed).forEach(function(url) {
+        if (page.soundLoads[url]) page.soundLoads[url]();
+      });
+    });
   }
 
   // The settings of the compiled game (zorelle.js reads window.Module when it runs): it starts
@@ -315,7 +413,10 @@
       preRun: [function() {
         Module.addRunDependency('zorelle-assets');
         filesLoaded.then(function(files) { return loadAll(page, files); }).then(function() {
-          Module.removeRunDependency('zorelle-assets');
+          // The last dependency: start-up runs now, and reads and stores the boxes, so it runs
+          // under their lock as a press does.
+          var run = function() { Module.removeRunDependency('zorelle-assets'); };
+          return page.boxes ? page.boxes.change(run) : run();
         }).catch(function(e) {
           console.error('zorelle: ' + e.message);
           fail(FAILED_TO_LOAD);
@@ -341,36 +442,41 @@
     };
   }
 
-  // Touches, the mouse and a pen all arrive as pointer events: one press per tap, from the
-  // primary pointer only. They are taken on the whole game surface, the elements over the
+  // Touches, the mouse and a pen all arrive as pointer events: one press per tap, each finger's
+  // told to the game with its id. They are taken on the whole game surface, the elements over the
   // canvas for screen readers included, at their place on the canvas.
   function listenToPointers(page) {
     var canvas = page.canvas;
     var surface = document.getElementById('stage');
-    var active = null;
+    var down = {};  // the pointers down now, by id: the game decides which one presses
     // Where the touch is now; the game may hear of it later (page.deliver).
     function send(what, e) {
       var r = canvas.getBoundingClientRect();
       var x = (e.clientX - r.left) * canvas.width / r.width;
       var y = (e.clientY - r.top) * canvas.height / r.height;
+      var id = e.pointerId;
+      // A touch on the title before the game can take it keeps the spot it aimed at, which it
+      // finds again on the screen as it is when the game hears of it (turned meanwhile, say).
+      var at = !page.questionReady && page.aim ? page.aim(x, y) : null;
       page.deliver(function() {
-        if (Module._zorelle_on_pointer) Module._zorelle_on_pointer(what, x, y);
-      });
+        var p = at ? at(canvas.width, canvas.height) : [x, y];
+        if (Module._zorelle_on_pointer) Module._zorelle_on_pointer(what, id, p[0], p[1]);
+      }, what === 1);
     }
     surface.addEventListener('pointerdown', function(e) {
       e.preventDefault();
-      if (!e.isPrimary || active !== null || (e.pointerType === 'mouse' && e.button !== 0)) return;
-      active = e.pointerId;
+      if (down[e.pointerId] || (e.pointerType === 'mouse' && e.button !== 0)) return;
+      down[e.pointerId] = true;
       if (surface.setPointerCapture) surface.setPointerCapture(e.pointerId);
       page.audioContext();
       send(0, e);
     });
     surface.addEventListener('pointermove', function(e) {
-      if (e.pointerId === active) send(1, e);
+      if (down[e.pointerId]) send(1, e);
     });
     surface.addEventListener('pointerup', function(e) {
-      if (e.pointerId !== active) return;
-      active = null;
+      if (!down[e.pointerId]) return;
+      delete down[e.pointerId];
       // A release is a user gesture the browser lets sound start on.
       page.unlockAudio();
       // The click that follows this release is the same press (the mirror ignores it).
@@ -378,8 +484,8 @@
       send(2, e);
     });
     surface.addEventListener('pointercancel', function(e) {
-      if (e.pointerId !== active) return;
-      active = null;
+      if (!down[e.pointerId]) return;
+      delete down[e.pointerId];
       send(3, e);
     });
   }
@@ -391,6 +497,8 @@
       document.addEventListener(type, function(e) {
         if (type === 'touchstart') page.audioContext();
         if (type === 'touchend') page.unlockAudio();
+        // The page's own buttons (Reload, one more tap) get the click a tap makes.
+        if (e.target.closest && e.target.closest('#reload, #again')) return;
         if (e.cancelable) e.preventDefault();
       }, {passive: false});
     });
@@ -458,12 +566,17 @@
     });
   }
 
-  // The compiled game, which starts itself once its run dependencies are in.
-  function loadGame() {
-    var script = document.createElement('script');
-    script.src = 'zorelle.js';
-    script.onerror = function() { fail(FAILED_TO_LOAD); };
-    document.body.appendChild(script);
+  // The compiled game, which starts itself once its run dependencies are in. Fetched rather
+  // than given to a script element, so that it has the deadline and the retries of every file.
+  function loadGame(page) {
+    page.loader.get('zorelle.js', 'text').then(function(code) {
+      var script = document.createElement('script');
+      script.text = code + '\n//# sourceURL=zorelle.js\n';
+      document.body.appendChild(script);
+    }, function(e) {
+      console.error('zorelle: zorelle.js: ' + e.message);
+      fail(FAILED_TO_LOAD);
+    });
   }
 
   // The title's pictures, fetched before anything else and painted by the page; the code
@@ -471,6 +584,7 @@
   function paintTitle(page) {
     page.poster = window.zorellePoster ? window.zorellePoster(page.canvas, page.bitmap) : null;
     if (!page.poster) return Promise.resolve();
+    page.aim = page.poster.aim;
     return page.poster.painted.then(function(painted) {
       if (!painted || page.firstFrame) return;
       page.showsTitle('poster');
@@ -483,10 +597,11 @@
   function start() {
     var canvas = document.getElementById('screen');
     fit(canvas);
-    var page = createPage(canvas);
+    var page = createPage(canvas, window.zorelleLoader());
     var titlePainted = paintTitle(page);
     var files = loadFileList(page);
-    var compiled = titlePainted.then(compileGame);
+    var compiled = titlePainted.then(function() { return compileGame(page.loader); });
+    compiled.catch(function() {});  // said where the game is started from it
     var args = readArguments();
     if (args.indexOf('--trace') >= 0) page.printed = [];
     window.Module = createModule(page, args, files, compiled);
@@ -495,7 +610,8 @@
     listenToKeys(page);
     listenToResizes(page);
     listenToVisibility();
-    titlePainted.then(loadGame);
+    retryOnline(page);
+    titlePainted.then(function() { loadGame(page); });
   }
 
   start();

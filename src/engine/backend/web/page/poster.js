@@ -77,8 +77,35 @@
       return true;
     }
 
+    // The place a touch at canvas pixel (px, py) aims at, kept in the title's own terms: the
+    // topmost picture under it (a button, or the art behind) and where on it, so that
+    // at(w, h) finds the same spot on a screen of another shape (a phone turned meanwhile).
+    function aim(px, py) {
+      var area = contentArea(screen.width, screen.height);
+      var on = -1, u = 0, v = 0;
+      TITLE.places.forEach(function(place, i) {
+        var r = pixelRect(area, place);
+        if (r.w > 0 && r.h > 0 && px >= r.x && px < r.x + r.w && py >= r.y && py < r.y + r.h) {
+          on = i;
+          u = (px - r.x) / r.w;
+          v = (py - r.y) / r.h;
+        }
+      });
+      if (on < 0) {  // off the art: the same spot of the content area
+        u = (px - area.x) / (area.w * area.scale);
+        v = (py - area.y) / (area.h * area.scale);
+      }
+      return function at(w, h) {
+        var now = contentArea(w, h);
+        if (on < 0) return [now.x + u * now.w * now.scale, now.y + v * now.h * now.scale];
+        var r = pixelRect(now, TITLE.places[on]);
+        return [r.x + u * r.w, r.y + v * r.h];
+      };
+    }
+
     return {
       hiRes: hiRes(screen),
+      aim: aim,
       // Resolves true once painted, false if the game's frame came first or a picture failed.
       painted: arrived.then(paint, function() { return false; }),
       // The screen changed size before the game took over.
