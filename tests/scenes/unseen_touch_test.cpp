@@ -29,8 +29,9 @@ class UnseenTouch : public GameTest {
     EXPECT_EQ(countLines("trace: store"), 0) << where;
     EXPECT_EQ(countLines("trace: say \"Incorrect"), 0) << where;
     for (int k = 1; k <= 4; ++k) {
-      if (auto* a = find<engine::ImageButton>("answer" + std::to_string(k)))
+      if (auto* a = find<engine::ImageButton>("answer" + std::to_string(k))) {
         EXPECT_EQ(a->tint, std::nullopt) << where << ": answer " << k;
+      }
     }
   }
 };

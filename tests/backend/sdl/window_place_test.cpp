@@ -20,7 +20,9 @@ TEST(WindowPlace, AWindowLargerThanItsScreenIsNeverRemembered) {
     ASSERT_TRUE(window.ok()) << window.error();
     const auto place = window.place();
     EXPECT_EQ(place.has_value(), c.kept) << c.w << "x" << c.h;
-    if (place) EXPECT_EQ(place->h, c.h);
+    if (place) {
+      EXPECT_EQ(place->h, c.h);
+    }
   }
 }
 
