@@ -19,6 +19,8 @@ Runtime::Runtime(const RuntimeOptions& o, Platform p)
   console.setTracing(o.trace);
   touch.clock = [this] { return scheduler.now(); };
   boxes.onWaiting = [this] { retryBoxes(); };
+  // What a press says is its own: the announcer groups the messages by press.
+  touch.began = [this] { announcer.pressBegan(); };
 }
 
 void Runtime::retryBoxes() {

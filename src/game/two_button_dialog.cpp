@@ -29,7 +29,7 @@ std::shared_ptr<engine::Group> addTwoButtonDialog(Game& game, const TwoButtonDia
     addText(*group, std::string(c->name) + "Text", c->word, button->x, button->y, kMarkerFelt,
             kWordSize, c->color);
   }
-  game.rt.announcer.say(d.message);
+  game.rt.announcer.say(d.message, engine::Said::Opening);
   return group;
 }
 

@@ -22,6 +22,8 @@ using zorelle::test::FakeMetrics;
 struct RecordingPresenter : AccessPresenter {
   void show(const AccessTree& t) override { trees.push_back(t); }
   void say(std::string_view m) override { said.emplace_back(m); }
+  void opened(std::string_view m) override { said.push_back("open " + std::string(m)); }
+  void pressBegan() override { said.emplace_back("press"); }
   void focused(const AccessNode& b, bool byKey) override {
     said.push_back((byKey ? "key " : "auto ") + b.name);
   }
@@ -191,16 +193,29 @@ TEST(AccessPlaces, TextsAreMeasuredWhenTheTreeIsAskedForOnceEachAndAgainWhenThey
   EXPECT_EQ(showing.trees[0][2].h, 50);
 }
 
-TEST(Announcer, SaysEachMessageOnceInARowAndTracesIt) {
+TEST(Announcer, GroupsMessagesByPressAndSaysEachOnceAPress) {
   std::ostringstream out;
   Console console([&out](std::string_view line) { out << line << '\n'; });
   console.setTracing(true);
   RecordingPresenter p;
   Announcer a(console, &p);
-  for (const char* m : {"Skipped.", "Skipped.", "", "Hint: \"x\".", "Skipped."}) a.say(m);
-  EXPECT_EQ(p.said, (std::vector<std::string>{"Skipped.", "Hint: \"x\".", "Skipped."}));
+  // Before any press, and a screen said again (built afresh) with no press between.
+  for (const char* m : {"Title", "Title", ""}) a.say(m, Said::Opening);
+  a.pressBegan();
+  // One press: an outcome and the screen it opens, and the outcome again within it.
+  a.say("Skipped.");
+  a.say("Correct! Wow!", Said::Opening);
+  a.say("Skipped.");
+  a.say("Next is ready.");
+  // A later press may say what an earlier one said: a dialog opened again.
+  a.pressBegan();
+  a.say("Skipped.");
+  EXPECT_EQ(p.said,
+            (std::vector<std::string>{"open Title", "press", "Skipped.", "open Correct! Wow!",
+                                      "Next is ready.", "press", "Skipped."}));
   EXPECT_EQ(out.str(),
-            "trace: say \"Skipped.\"\ntrace: say \"Hint: \\\"x\\\".\"\ntrace: say \"Skipped.\"\n");
+            "trace: say \"Title\"\ntrace: say \"Skipped.\"\ntrace: say \"Correct! "
+            "Wow!\"\ntrace: say \"Next is ready.\"\ntrace: say \"Skipped.\"\n");
 }
 
 TEST_F(AccessTreeTest, FocusMovesThroughTheTopScopeAndWrapsAndPressesThroughTouch) {
@@ -256,6 +271,40 @@ TEST_F(AccessTreeTest, FocusMovesThroughTheTopScopeAndWrapsAndPressesThroughTouc
   const auto& ring = static_cast<const Group&>(*stage.marks().children().front());
   EXPECT_TRUE(ring.visible);
   EXPECT_EQ(ring.children().size(), 8u);
+}
+
+TEST_F(AccessTreeTest, APageThatKeepsTheFocusLeadsTheEnginesRuleAndRing) {
+  RecordingPresenter p;
+  Access access(stage, &p);
+  auto one = button(*screen, "one", "One", 0, 0);
+  auto two = button(*screen, "two", "Two", 0, 100);
+  access.refresh(vp);
+  const auto& ring = static_cast<const Group&>(*stage.marks().children().front());
+  // The page's focus on a heading, or on a button it has not shown: Enter is the screen's.
+  access.focusOn("", false);
+  EXPECT_EQ(access.focused(), nullptr);
+  access.focusOn("ques1/two", false);
+  EXPECT_EQ(access.focused(), two);
+  EXPECT_FALSE(access.keyAction("enter").button);
+  EXPECT_FALSE(ring.visible);
+  // Shown (a Tab, a screen reader): Enter and Space press it, and the ring is drawn.
+  access.focusOn("ques1/two", true);
+  EXPECT_EQ(access.keyAction("space").button, two);
+  EXPECT_TRUE(ring.visible);
+  // A new screen places no focus of the engine's own; the page says where it went.
+  auto again = button(*screen, "three", "Three", 0, 200);
+  two->removeSelf();
+  access.refresh();
+  EXPECT_EQ(access.focused(), nullptr);
+  EXPECT_FALSE(access.keyAction("enter").button);
+  EXPECT_FALSE(ring.visible);
+  // A button built afresh under the same key keeps the page's focus.
+  access.focusOn("ques1/one", true);
+  one->removeSelf();
+  auto rebuilt = button(*screen, "one", "One", 0, 0);
+  access.refresh();
+  EXPECT_EQ(access.focused(), rebuilt);
+  EXPECT_TRUE(p.said.empty());  // the page's reader says the focus, not the engine
 }
 
 }  // namespace

@@ -19,7 +19,7 @@ import {CHROMIUM, SITE} from './lib/paths.mjs';
 
 const SUITES = [
   'play', 'round', 'lifelines', 'storage', 'offline', 'touch', 'keys', 'screens', 'shape', 'startup',
-  'resilience', 'network', 'sound', 'access', 'motion', 'axe', 'contrast', 'prefs'
+  'resilience', 'network', 'sound', 'access', 'motion', 'axe', 'contrast', 'prefs', 'presses'
 ];
 
 const tests = [];

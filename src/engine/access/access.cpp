@@ -57,6 +57,11 @@ void Access::refresh(const Viewport& vp) {
   if (tree == tree_) return;
   tree_ = std::move(tree);
   if (presenter_) presenter_->show(tree_);
+  if (kept_) {
+    followPage();
+    placeRing();
+    return;
+  }
 
   const Node* scope = scopeOf();
   if (scope != scope_) {
@@ -70,7 +75,7 @@ void Access::refresh(const Viewport& vp) {
                                  [&](int i) { return current && tree_[i].node.lock() == current; });
   if (!still) {
     focused_.reset();
-    if (!buttons.empty()) focus(buttons[std::min(place_, buttons.size() - 1)], false);
+    if (!kept_ && !buttons.empty()) focus(buttons[std::min(place_, buttons.size() - 1)], false);
   }
   placeRing();
 }
@@ -111,6 +116,22 @@ void Access::setSpeaking(bool on) {
   if (on) shown_ = true;
   if (presenter_) presenter_->speaking(on);
   placeRing();
+}
+
+void Access::focusOn(std::string_view key, bool shown) {
+  kept_ = true;
+  keptKey_ = key;
+  shown_ = shown;
+  followPage();
+  placeRing();
+}
+
+void Access::followPage() {
+  // By key, so that a screen built afresh (a rotation) keeps the focus where the page has it.
+  focused_.reset();
+  for (const auto& a : tree_) {
+    if (!keptKey_.empty() && a.key == keptKey_ && a.role == Role::Button) focused_ = a.node;
+  }
 }
 
 KeyAction Access::keyAction(std::string_view key) {

@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -42,6 +43,11 @@ class Access {
   bool shown() const { return shown_; }
   /// Speech on or off: told to the presenter; while on, the focus shows from the start.
   void setSpeaking(bool on);
+  /// Where a backend that keeps the focus itself (a page) has it now: the button of this tree
+  /// key, or none ("": a heading, a dialog, the page), and whether it shows. From then on the
+  /// engine places no focus of its own, so Enter and Space follow the page's focus by the same
+  /// rule as the engine's own (keyAction).
+  void focusOn(std::string_view key, bool shown);
 
  private:
   AccessPlaces places() const;
@@ -50,6 +56,7 @@ class Access {
   const Node* scopeOf() const;
   void focus(int index, bool byKey);
   void placeRing();
+  void followPage();
 
   Stage& stage_;
   AccessPresenter* presenter_;
@@ -60,6 +67,8 @@ class Access {
   const Node* scope_ = nullptr;
   std::size_t place_ = 0;  // the focused button's position in the order, kept when it goes
   bool shown_ = false;
+  bool kept_ = false;    // the backend keeps the focus (focusOn)
+  std::string keptKey_;  // the key of the button it has, if any
   FocusRing ring_;
 };
 

@@ -13,8 +13,15 @@ class AccessPresenter {
   virtual ~AccessPresenter() = default;
   /// The tree changed (what is shown, a name, a state or a place).
   virtual void show(const AccessTree& tree) = 0;
-  /// One message of the game's, never the same twice in a row.
+  /// One message of the game's; the messages of one press come one after another, never the
+  /// same twice.
   virtual void say(std::string_view message) = 0;
+  /// The name of a screen or dialog that has just opened. A backend that moves the reader's
+  /// focus onto the screen's heading or the dialog lets that focus say it; by default it is
+  /// said as any message is.
+  virtual void opened(std::string_view message) { say(message); }
+  /// A new press began: what was said before belongs to an earlier press.
+  virtual void pressBegan() {}
   /// The engine's keyboard focus landed on a button: moved there by a key (byKey), or placed
   /// on the first button of a new screen or dialog.
   virtual void focused(const AccessNode& button, bool byKey) = 0;

@@ -7,6 +7,7 @@ void TouchInput::deliver(const std::shared_ptr<ImageButton>& b, Phase p) {
   // removes the button or its whole group.
   if (!b || !b->enabled || !b->onTouch) return;
   auto handler = b->onTouch;
+  if (p == Phase::Began && began) began();
   handler(p);
   if (settle) settle();
 }

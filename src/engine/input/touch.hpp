@@ -38,6 +38,8 @@ class TouchInput {
   std::function<void()> settle;
   /// The run's clock, for buttons that are guarded for a while (none: always 0).
   std::function<Millis()> clock;
+  /// Called as a press reaches a button, before its handler runs.
+  std::function<void()> began;
 
  private:
   void deliver(const std::shared_ptr<ImageButton>& b, Phase p);

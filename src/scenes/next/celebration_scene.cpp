@@ -31,8 +31,10 @@ void CelebrationScene::enter(engine::Group& view) {
   const auto& praise = kPraise[static_cast<std::size_t>(game_.rt.random.between(1, 32) - 1)];
   auto praised =
       addText(view, "text1", praise.text, cx, cy - 320, kChalkduster, praise.size, colours.praise);
-  describe(*praised, engine::Role::Text, praise.text);
-  game_.rt.announcer.say(std::string("Correct! ") + praise.text);
+  // The screen's heading is what it says as it opens.
+  const std::string said = std::string("Correct! ") + praise.text;
+  describe(*praised, engine::Role::Heading, said);
+  game_.rt.announcer.say(said, engine::Said::Opening);
   stars_.build(view);
   auto next = addButton(view, screens::kNextButton, "next1.png", -400, h - 300, 420, 130,
                         [this](engine::Phase p) { onNext(p); });

@@ -56,7 +56,7 @@ void QuestionScene::enter(engine::Group& view) {
                                   kMarkerFelt, entry_.answerSizes[k], game_.palette().answerText);
   }
   lifelines_.build(view);
-  game_.rt.announcer.say("Question " + number + ". " + entry_.prompt);
+  game_.rt.announcer.say("Question " + number + ". " + entry_.prompt, engine::Said::Opening);
 }
 
 std::string QuestionScene::answerName(int k) const {

@@ -23,7 +23,7 @@ void TitleScene::enter(engine::Group& view) {
                      [this](engine::Phase p) { onStart(p); });
   describe(*start_.get(), engine::Role::Button, "Start");
   addShareButtons(game_, view);
-  game_.rt.announcer.say(kGameName);
+  game_.rt.announcer.say(kGameName, engine::Said::Opening);
 }
 
 void TitleScene::onStart(engine::Phase p) {

@@ -21,9 +21,11 @@ const FINAL = /^Thank you for playing\. /;
 /// Each press takes the next of these in turn.
 const WAYS = ['click', 'dispatch', 'enter'];
 
-/// Records every message the status region is given, in order.
+/// Records every message the status region is given, and every element the page's focus lands
+/// on, with the time it was.
 function recordStatus() {
   window.__said = [];
+  window.__focused = [];
   document.addEventListener('DOMContentLoaded', () => {
     const region = document.querySelector('[role=status]#said');
     new MutationObserver((changes) => {
@@ -32,7 +34,15 @@ function recordStatus() {
       }
     }).observe(region, {childList: true});
   });
+  document.addEventListener('focusin', (e) => {
+    const name = e.target.getAttribute?.('aria-label') || e.target.textContent;
+    window.__focused.push({text: name, role: e.target.dataset?.role, at: Date.now()});
+  }, true);
 }
+
+/// The messages that name a screen or dialog as it opens: the page's focus, landing on its
+/// heading or on the dialog, says them; the status region says the others.
+const OPENING = /^(Zorelle Trivia$|Question \d+ of 50\. |Correct! |You are down to Zero!|Thank you for playing\. )/;
 
 class Player {
   constructor(g) {
@@ -191,8 +201,8 @@ function expectedMessages() {
                 `Removed: ${question[1].answerTexts[question[1].removedAnswer - 1]}.`,
                 `Hint: ${question[1].hintText}.`, ...celebration];
   for (let n = 2; n <= 6; n++) want.push(q(n), 'Skipped.', ...celebration);
-  // The dialog opened again says nothing: its message was the last one said.
-  want.push(q(7), OUT_OF_LIFELINES, 'Zorelle Trivia');
+  // The dialog opened again by a later press is said again.
+  want.push(q(7), OUT_OF_LIFELINES, OUT_OF_LIFELINES, 'Zorelle Trivia');
   for (let n = 1; n <= 50; n++) want.push(q(n), ...celebration);
   want.push(FINAL, q(1));
   return want;
@@ -238,20 +248,18 @@ async function roundEndingWith(t, ending) {
     assert.equal(clicks.length, press.clicks, `clicks of press ${i + 1} (${press.point}, ${press.way})`);
   });
 
-  // The status region said what the game said, in order, and each screen says itself the moment
-  // it is current.
-  const said = await g.page.evaluate(() => window.__said);
+  // The game said what the round asks, in order; the status region said the outcomes, and
+  // the page's focus each opening (the heading or the dialog it landed on); each screen says
+  // itself the moment it is current.
   const spoken = lines.filter((l) => l.text.startsWith('trace: say '));
-  assert.deepEqual(said.map((s) => s.text), spoken.map((l) => JSON.parse(l.text.slice(10))),
-                   'status region against the trace\'s messages');
+  const messages = spoken.map((l) => JSON.parse(l.text.slice(10)));
   const want = expectedMessages();
-  assert.equal(said.length, want.length, `messages: ${JSON.stringify(said.map((s) => s.text))}`);
-  said.forEach((s, i) => {
-    if (want[i] instanceof RegExp) assert.match(s.text, want[i], `message ${i + 1}`);
-    else assert.equal(s.text, want[i], `message ${i + 1}`);
+  assert.equal(messages.length, want.length, `messages: ${JSON.stringify(messages)}`);
+  messages.forEach((text, i) => {
+    if (want[i] instanceof RegExp) assert.match(text, want[i], `message ${i + 1}`);
+    else assert.equal(text, want[i], `message ${i + 1}`);
   });
-  // On the game's own clock, which a busy machine slows but never stretches (the region is
-  // given each message by the same call that prints its line).
+  // On the game's own clock, which a busy machine slows but never stretches.
   const timed = await g.timed(g.loaded, end);
   timed.forEach((line, i) => {
     if (!/^trace: say "(Question \d+ of 50\.|Correct!|Zorelle Trivia)/.test(line.text)) return;
@@ -260,6 +268,21 @@ async function roundEndingWith(t, ending) {
     const fade = Number((/ fade (\d+)$/.exec(scene.text) || [0, 0])[1]);
     assert.equal(line.at - scene.at - fade, 0,
                  `${line.text}: ms after ${scene.text} (at ${scene.at} ms) and its fade`);
+  });
+  const said = await g.page.evaluate(() => window.__said);
+  assert.deepEqual(said.map((s) => s.text), messages.filter((m) => !OPENING.test(m)),
+                   'status region against the trace\'s outcomes');
+  // The focus lands, after the screen's change, on the heading or dialog that names the screen
+  // as the game said it.
+  const landed = await g.page.evaluate(() => window.__focused);
+  const squash = (t) => t.replace(/[.:]/g, '').replace(/\s+/g, ' ').trim();
+  spoken.forEach((line, j) => {
+    const text = messages[j];
+    if (!OPENING.test(text)) return;
+    const i = lines.indexOf(line);
+    const scene = lines.slice(0, i).findLast((l) => l.text.startsWith('trace: scene '));
+    const focus = landed.find((f) => f.at >= scene.at && squash(f.text) === squash(text));
+    assert.ok(focus, `${text}: no focus landed on it (${JSON.stringify(landed.slice(-3))})`);
   });
 
   // The round, line for line, is the tapped round's.
@@ -270,7 +293,7 @@ async function roundEndingWith(t, ending) {
   // The desktop spoke the same messages, each cutting off what it was saying. Taps move no
   // focus, so what it says without cutting in is the name of each new screen's first button.
   const spokenThere = desktop.heard.filter((h) => h.interrupting).map((h) => h.text);
-  assert.deepEqual(spokenThere, said.map((s) => s.text), 'the desktop\'s speech against the status region');
+  assert.deepEqual(spokenThere, messages, 'the desktop\'s speech against the game\'s messages');
   const named = desktop.heard.filter((h) => !h.interrupting).map((h) => h.text);
   assert.ok(named.includes('Start') && named.includes('Next'), `focused buttons named: ${named}`);
 }

@@ -1,4 +1,5 @@
-// Swipes and pinches: the page never scrolls or zooms, and a finger that moves is still one press.
+// Swipes: the page never scrolls, and a finger that moves is still one press (pinches, which
+// zoom, are in presses.mjs).
 import assert from 'node:assert/strict';
 
 import {sleep} from '../lib/game.mjs';
@@ -6,7 +7,7 @@ import {bank} from '../lib/layout.mjs';
 
 /// Touch gestures through the DevTools protocol (Playwright's touchscreen only taps): each
 /// finger moves from its start to its end point, in CSS pixels, over `steps` moves 16 ms apart.
-async function gesture(cdp, fingers, steps = 12) {
+export async function gesture(cdp, fingers, steps = 12) {
   const at = (s) => fingers.map(
       ([[x0, y0], [x1, y1]], id) => ({x: x0 + (x1 - x0) * s, y: y0 + (y1 - y0) * s, id}));
   await cdp.send('Input.dispatchTouchEvent', {type: 'touchStart', touchPoints: at(0)});
@@ -44,7 +45,7 @@ const clicks = (lines) => lines.filter((l) => l === 'trace: sound click').length
 
 export default [
   {
-    name: 'swipes and a pinch scroll and zoom nothing, and a moving finger presses at most once',
+    name: 'swipes scroll nothing, and a moving finger presses at most once',
     async run(t) {
       const g = await t.game();
       await g.settle();
@@ -54,7 +55,6 @@ export default [
         ['up from START, as a scroll', [[start, [start[0], start[1] - 400]]]],
         ['down from the top, as a pull to refresh', [[[195, 20], [195, 600]]]],
         ['across from the left edge, as a back gesture', [[[2, 400], [380, 420]]]],
-        ['a pinch outwards, as a zoom', [[[170, 420], [60, 300]], [[220, 420], [330, 540]]]],
       ];
       for (const [what, fingers] of swipes) {
         const m = g.mark();

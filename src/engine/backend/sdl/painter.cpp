@@ -218,7 +218,8 @@ Painter::Cached* Painter::text(const DrawCommand& c, int points) {
 SurfacePtr roundedRectSurface(int w, int h, int radius) {
   SurfacePtr s{SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888)};
   if (!s) return s;
-  const double r = std::min<double>(radius, std::min(w, h) / 2.0);
+  // Half a pixel at least: a square corner's pixels are whole, not half covered.
+  const double r = std::max(0.5, std::min<double>(radius, std::min(w, h) / 2.0));
   auto* px = static_cast<Uint32*>(s->pixels);
   const int pitch = s->pitch / 4;
   for (int y = 0; y < h; ++y) {

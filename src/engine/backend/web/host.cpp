@@ -164,6 +164,13 @@ void Host::press(const std::string& key) {
   schedule();
 }
 
+void Host::focus(const std::string& key, bool shown) {
+  rt_.scheduler.advanceTo(clock());
+  rt_.access.refresh(viewport());
+  rt_.access.focusOn(key, shown);
+  schedule();
+}
+
 void Host::prefs(AccessPrefs p) {
   rt_.scheduler.advanceTo(clock());
   rt_.changePrefs(p);
@@ -250,6 +257,9 @@ EMSCRIPTEN_KEEPALIVE void zorelle_on_visibility(int hidden) {
 }
 EMSCRIPTEN_KEEPALIVE void zorelle_on_press(const char* key) {
   if (gHost) gHost->press(key);
+}
+EMSCRIPTEN_KEEPALIVE void zorelle_on_focus(const char* key, int shown) {
+  if (gHost) gHost->focus(key, shown != 0);
 }
 EMSCRIPTEN_KEEPALIVE void zorelle_on_asset_ready() {
   if (gHost) gHost->invalidate();

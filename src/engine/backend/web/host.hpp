@@ -40,6 +40,9 @@ class Host {
   /// A press on the page's element for the object of this access-tree key (a screen reader's
   /// click, Enter or Space on it): the button is pressed and released as a tap on it would.
   void press(const std::string& key);
+  /// The page's focus moved: onto the element of this access-tree key ("" for none that is a
+  /// button), shown or not (after a Tab, or moved by a screen reader).
+  void focus(const std::string& key, bool shown);
   /// Something drawn changed outside the game (an image or a font arrived).
   void invalidate();
   /// A font given up on has arrived after all: onFontsChanged hears of it, then the screen is

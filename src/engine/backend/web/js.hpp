@@ -48,6 +48,7 @@ char* zorelle_storage_write(const char* key, const char* text);  ///< null, or w
 /// The access tree as JSON (Mirror::describe).
 void zorelle_mirror_show(const char* tree);
 void zorelle_mirror_say(const char* message);
+void zorelle_mirror_clear();
 /// The player's display preferences: 1 for more contrast, 2 for reduced motion, or'ed. From
 /// the first call on, each change is reported through zorelle_on_prefs with the same bits.
 int zorelle_display_prefs();

@@ -35,4 +35,8 @@ void Mirror::say(std::string_view message) {
   zorelle_mirror_say(std::string(message).c_str());
 }
 
+void Mirror::pressBegan() {
+  zorelle_mirror_clear();
+}
+
 }  // namespace engine::web

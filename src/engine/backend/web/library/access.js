@@ -8,10 +8,16 @@ mergeInto(LibraryManager.library, {
   $ZM__deps: ['$ZW', '$stringToNewUTF8', 'free'],
   $ZM: {
     elements: null,       // by the tree's key (made at the first tree: a library holds no objects)
+    tree: null,           // the last tree shown
     heading: '',          // the key of the top screen's heading, as last focused
     dialog: '',           // the key of the open dialog, if any
     returnTo: null,       // what had the focus before the dialog opened
     listening: false,
+    shown: false,         // the focus shows: a Tab or a screen reader moved it
+    placing: false,       // the page itself is moving the focus (a new screen, a dialog)
+    pointing: false,      // a pointer is down
+    lastFocused: null,
+    reporting: false,
     prefsFollowed: false, // the media queries' changes reach the game
 
     root: function() { return document.getElementById('mirror'); },
@@ -32,22 +38,44 @@ mergeInto(LibraryManager.library, {
     listen: function(root) {
       if (ZM.listening) return;
       ZM.listening = true;
-      // A click that a pointer's own down and up have just pressed is that same press; any
-      // other (a screen reader's, a script's, Enter or Space on the focused button) presses.
+      // A click on a button's element presses it once, however it came (a screen reader's, a
+      // script's): only the click the browser makes of a pointer's own release, at its point,
+      // before the next pointer goes down, is the press the game took as a touch.
       root.addEventListener('click', function(e) {
         var el = e.target.closest ? e.target.closest('[data-key]') : null;
         if (!el || el.dataset.role !== 'button') return;
         e.preventDefault();
-        var page = ZW.page();
-        if (e.detail > 0 && performance.now() - (page.pointerUpAt || -1e9) < 1000) return;
+        var up = ZW.page().pointerUp;
+        if (up && Math.abs(e.clientX - up.x) <= 1 && Math.abs(e.clientY - up.y) <= 1) return;
         ZM.press(el.dataset.key);
       });
-      // The focus ring shows from the first Tab on, until a finger or the mouse is used.
+      // The focus shows (the game draws its ring, and Enter and Space press what it is on) once
+      // a Tab or a screen reader moves it, until a finger or the mouse is used.
       document.addEventListener('keydown', function(e) {
-        if (e.key === 'Tab') document.documentElement.classList.add('keys');
+        if (e.key === 'Tab') ZM.showFocus(true);
       }, true);
+      // A focus that a pointer moves (a mouse button going down on an element) is no player's
+      // Tab: it moves between the pointer's down and its up.
       document.addEventListener('pointerdown', function() {
-        document.documentElement.classList.remove('keys');
+        ZM.pointing = true;
+        ZM.showFocus(false);
+      }, true);
+      ['pointerup', 'pointercancel'].forEach(function(type) {
+        document.addEventListener(type, function() {
+          setTimeout(function() { ZM.pointing = false; }, 0);
+        }, true);
+      });
+      document.addEventListener('focusin', function(e) {
+        var moved = e.target !== ZM.lastFocused;
+        ZM.lastFocused = e.target;
+        // Not the page's own move, not a pointer's, not the window coming back: a player's.
+        if (moved && !ZM.placing && !ZM.pointing && root.contains(e.target)) {
+          ZM.shown = true;
+        }
+        ZM.report();
+      }, true);
+      document.addEventListener('focusout', function(e) {
+        if (!e.relatedTarget) ZM.report();
       }, true);
       // Tab and Shift+Tab go round the open dialog's buttons and never leave it.
       document.addEventListener('keydown', function(e) {
@@ -62,6 +90,29 @@ mergeInto(LibraryManager.library, {
         e.preventDefault();
         buttons[next].focus();
       }, true);
+    },
+
+    showFocus: function(on) {
+      if (ZM.shown === on) return;
+      ZM.shown = on;
+      ZM.report();
+    },
+
+    // Tells the game where the focus is and whether it shows, once the page is done moving it
+    // (never from inside the game's own call that moved it).
+    report: function() {
+      if (ZM.reporting) return;
+      ZM.reporting = true;
+      queueMicrotask(function() {
+        ZM.reporting = false;
+        var a = document.activeElement;
+        var on = a && a.dataset && a.dataset.role === 'button' && ZM.root().contains(a);
+        document.documentElement.classList.toggle('keys', ZM.shown);
+        if (!Module['_zorelle_on_focus']) return;
+        var text = stringToNewUTF8(on ? a.dataset.key : '');
+        Module['_zorelle_on_focus'](text, ZM.shown ? 1 : 0);
+        _free(text);
+      });
     },
 
     tagOf: function(role) {
@@ -127,6 +178,8 @@ mergeInto(LibraryManager.library, {
     show: function(tree) {
       var root = ZM.root();
       if (!root) return;
+      ZM.tree = tree;
+      ZW.page().placeMirror = function() { ZM.show(ZM.tree); };
       if (!ZM.elements) ZM.elements = new Map();
       ZM.listen(root);
       var canvas = ZW.page().canvas;
@@ -166,7 +219,10 @@ mergeInto(LibraryManager.library, {
       ZM.moveFocus(heading, dialog);
     },
 
-    rank: function(role) { return {heading: 0, text: 1, button: 2}[role] || 9; },
+    rank: function(role) {
+      var ranks = {heading: 0, text: 1, button: 2};
+      return role in ranks ? ranks[role] : 9;
+    },
 
     inDialog: function(tree, i) {
       for (var p = tree[i].parent; p >= 0; p = tree[p].parent) {
@@ -185,12 +241,21 @@ mergeInto(LibraryManager.library, {
     },
 
     moveFocus: function(heading, dialog) {
+      ZM.placing = true;
+      try {
+        ZM.placeFocus(heading, dialog);
+      } finally {
+        ZM.placing = false;
+      }
+      ZM.dialog = dialog;
+      ZM.heading = heading;
+    },
+
+    placeFocus: function(heading, dialog) {
       var active = document.activeElement;
       if (dialog && dialog !== ZM.dialog) {
         ZM.returnTo = active;
-        var open = ZM.elements.get(dialog);
-        var first = open.querySelector('button:not([aria-disabled])') || open;
-        first.focus({preventScroll: true});
+        ZM.elements.get(dialog).focus({preventScroll: true});
       } else if (!dialog && ZM.dialog) {
         var back = ZM.returnTo;
         ZM.returnTo = null;
@@ -202,19 +267,21 @@ mergeInto(LibraryManager.library, {
       } else if (!dialog && heading && (heading !== ZM.heading || !active || active === document.body)) {
         ZM.elements.get(heading).focus({preventScroll: true});
       }
-      ZM.dialog = dialog;
-      ZM.heading = heading;
     },
 
-    // Each message is a line of its own in the region: two said at once (a lifeline's effect
-    // and the screen it opens) are both read. Only the last few are kept.
+    // What the last press said, each message a line of its own, added as it is said: the
+    // region reads what is added, and a new press empties it first.
     say: function(text) {
       var region = document.getElementById('said');
       if (!region) return;
       var line = document.createElement('p');
       line.textContent = text;
       region.appendChild(line);
-      while (region.childElementCount > 3) region.firstElementChild.remove();
+    },
+
+    clear: function() {
+      var region = document.getElementById('said');
+      if (region) region.textContent = '';
     },
   },
 
@@ -226,6 +293,11 @@ mergeInto(LibraryManager.library, {
   zorelle_mirror_say__deps: ['$ZM'],
   zorelle_mirror_say: function(message) {
     ZM.say(UTF8ToString(message));
+  },
+
+  zorelle_mirror_clear__deps: ['$ZM'],
+  zorelle_mirror_clear: function() {
+    ZM.clear();
   },
 
   zorelle_display_prefs__deps: ['$ZM'],

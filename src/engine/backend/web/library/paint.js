@@ -98,7 +98,7 @@ mergeInto(LibraryManager.library, {
       ZWPaint.rectProgram = ZWPaint.compile(gl, vs,
           'precision highp float; uniform vec4 colour; uniform vec2 size; uniform float radius;' +
           'varying vec2 t;' +
-          'void main() { vec2 p = t * size; float r = min(radius, min(size.x, size.y) / 2.0);' +
+          'void main() { vec2 p = t * size; float r = max(min(radius, min(size.x, size.y) / 2.0), 0.5);' +
           '  vec2 c = clamp(p, vec2(r), size - vec2(r));' +
           '  float cover = clamp(r - length(p - c) + 0.5, 0.0, 1.0);' +
           '  gl_FragColor = colour * cover; }');

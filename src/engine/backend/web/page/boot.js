@@ -442,9 +442,23 @@
     };
   }
 
+  // The element for screen readers of a drawn button, if el is (in) one.
+  function mirrorButton(el) {
+    return el && el.closest ? el.closest('#mirror [data-role=button]') : null;
+  }
+
+  // Whether a pointer event claims a point inside this element.
+  function inside(el, e) {
+    var r = el.getBoundingClientRect();
+    return e.clientX >= r.left - 1 && e.clientX <= r.right + 1 && e.clientY >= r.top - 1 &&
+           e.clientY <= r.bottom + 1;
+  }
+
   // Touches, the mouse and a pen all arrive as pointer events: one press per tap, each finger's
   // told to the game with its id. They are taken on the whole game surface, the elements over the
-  // canvas for screen readers included, at their place on the canvas.
+  // canvas for screen readers included, at their place on the canvas. Pointer events aimed at
+  // such an element from somewhere else (an assistive technology's, sent before its click) are
+  // no touch: the click that follows presses the element's button (library/access.js).
   function listenToPointers(page) {
     var canvas = page.canvas;
     var surface = document.getElementById('stage');
@@ -466,8 +480,15 @@
     surface.addEventListener('pointerdown', function(e) {
       e.preventDefault();
       if (down[e.pointerId] || (e.pointerType === 'mouse' && e.button !== 0)) return;
+      page.pointerUp = null;
+      var on = mirrorButton(e.target);
+      if (on && !inside(on, e)) return;
       down[e.pointerId] = true;
-      if (surface.setPointerCapture) surface.setPointerCapture(e.pointerId);
+      try {
+        surface.setPointerCapture(e.pointerId);
+      } catch (err) {
+        // A pointer the browser does not know (one made up by a script) cannot be captured.
+      }
       page.audioContext();
       send(0, e);
     });
@@ -479,8 +500,9 @@
       delete down[e.pointerId];
       // A release is a user gesture the browser lets sound start on.
       page.unlockAudio();
-      // The click that follows this release is the same press (the mirror ignores it).
-      page.pointerUpAt = performance.now();
+      // A click the browser makes of this release, at its point, however late (a busy phone
+      // sends a touch's click after the next screen is up), is this same press.
+      page.pointerUp = {x: e.clientX, y: e.clientY};
       send(2, e);
     });
     surface.addEventListener('pointercancel', function(e) {
@@ -490,21 +512,33 @@
     });
   }
 
-  // No scrolling, pinch or double-tap zoom, long-press menu or selection anywhere on the page;
-  // cancelling the touch events also stops the mouse events browsers make up from them.
+  // No scrolling, double-tap zoom, long-press menu or selection anywhere on the page; cancelling
+  // a touch's end also stops the click and mouse events browsers make up from it. Two fingers
+  // zoom (index.html's touch-action): a pinch, and once zoomed in any move, is the browser's.
   function blockBrowserGestures(page) {
+    var root = document.documentElement;
+    function zoomed() {
+      return !!window.visualViewport && visualViewport.scale > 1.01;
+    }
     ['touchstart', 'touchmove', 'touchend', 'touchcancel'].forEach(function(type) {
       document.addEventListener(type, function(e) {
         if (type === 'touchstart') page.audioContext();
         if (type === 'touchend') page.unlockAudio();
         // The page's own buttons (Reload, one more tap) get the click a tap makes.
         if (e.target.closest && e.target.closest('#reload, #again')) return;
+        if (type === 'touchstart') return;
+        if (type === 'touchmove' && (e.touches.length > 1 || zoomed())) return;
         if (e.cancelable) e.preventDefault();
       }, {passive: false});
     });
     ['contextmenu', 'selectstart', 'dblclick', 'gesturestart', 'dragstart'].forEach(function(type) {
       document.addEventListener(type, function(e) { e.preventDefault(); });
     });
+    if (window.visualViewport) {
+      visualViewport.addEventListener('resize', function() {
+        root.classList.toggle('zoomed', zoomed());
+      });
+    }
   }
 
   // Keys play as on the desktop: answers on 1-4 and A-D, lifelines on S, R, H, START and NEXT on
@@ -526,23 +560,35 @@
     return 0;
   }
 
+  // Every key the game plays is the game's, wherever the page's focus is: Enter and Space too,
+  // which the game's own rule gives to START, NEXT or the focused button (it hears where the
+  // focus is), so the browser never clicks a focused element on them. A key's release goes to
+  // the game whenever its press did, wherever the focus has gone since; an auto-repeat is no
+  // new press. Only the loading screen's own Reload button keeps its keys.
   function listenToKeys(page) {
-    function onKey(down) {
-      return function(e) {
-        var code = keyCode(e, down);
-        if (!code) return;
-        // Enter and Space on a focused element over the canvas are the browser's: they click it.
-        if ((code === 13 || code === 32) && e.target.closest && e.target.closest('#mirror')) return;
-        e.preventDefault();
-        if (down) page.unlockAudio();
-        page.deliver(function() {
-          if (Module._zorelle_on_key) Module._zorelle_on_key(down ? 1 : 0, code);
-        });
-      };
-    }
-    document.addEventListener('keydown', onKey(true));
-    document.addEventListener('keyup', onKey(false));
+    var held = new Set();  // the codes whose press the game has
+    document.addEventListener('keydown', function(e) {
+      var code = keyCode(e, true);
+      if (!code || (e.target.closest && e.target.closest('#loading'))) return;
+      e.preventDefault();
+      if (e.repeat || held.has(code)) return;
+      held.add(code);
+      page.unlockAudio();
+      page.deliver(function() {
+        if (Module._zorelle_on_key) Module._zorelle_on_key(1, code);
+      });
+    });
+    document.addEventListener('keyup', function(e) {
+      var code = keyCode(e, false);
+      if (!code || !held.has(code)) return;
+      held.delete(code);
+      e.preventDefault();
+      page.deliver(function() {
+        if (Module._zorelle_on_key) Module._zorelle_on_key(0, code);
+      });
+    });
     window.addEventListener('blur', function() {
+      held.clear();
       if (Module._zorelle_on_blur) Module._zorelle_on_blur();
     });
   }
@@ -551,7 +597,9 @@
   function listenToResizes(page) {
     var canvas = page.canvas;
     function resized() {
-      if (!fit(canvas)) return;
+      // The page's zoom may change the canvas's CSS size and not its pixels: the elements for
+      // screen readers are placed again over what is drawn.
+      if (!fit(canvas)) return page.placeMirror && page.placeMirror();
       if (Module._zorelle_on_resize) Module._zorelle_on_resize(canvas.width, canvas.height);
       else if (page.poster) page.poster.resized();
     }
