@@ -282,7 +282,8 @@ export default [
       await g.tap('SKIP');
       await g.waitLine(/^trace: say "Correct! /, {from: m});
       h = await after('next');
-      assert.deepEqual(h.region, ['Skipped.'], 'a skip');
+      // (On a busy machine NEXT may be ready by then: its message comes after.)
+      assert.deepEqual(h.region.slice(0, 1), ['Skipped.'], 'a skip');
       assert.match(h.focus, /^heading: Correct! /, 'the celebration: its heading');
       await g.waitLine('trace: say "Next is ready."', {from: m, timeout: 4000});
       await sleep(150);
