@@ -225,7 +225,9 @@ export default [
                        'the mouse click presses once');
       // A tap on NEXT, and the click a busy browser makes of that tap only once question 2 is
       // up, on the element now under it (answer D's): the same press, nothing more.
+      m = g.mark();
       await g.press('SKIP', [CLICK]);
+      await g.waitLine('trace: scene next none', {from: m});
       await g.next(2);
       await page.waitForFunction(() => document.querySelector('#mirror [data-key="ques2/answer4"]'));
       m = g.mark();

@@ -587,9 +587,15 @@
         if (Module._zorelle_on_key) Module._zorelle_on_key(0, code);
       });
     });
+    // The blur reaches the game in its turn behind the presses still waiting for the lock, so
+    // that a key held as the window lost the focus is let go after it went down, not before.
     window.addEventListener('blur', function() {
       held.clear();
-      if (Module._zorelle_on_blur) Module._zorelle_on_blur();
+      var letGo = function() {
+        if (Module._zorelle_on_blur) Module._zorelle_on_blur();
+      };
+      if (page.questionReady) page.deliver(letGo, true);
+      else letGo();
     });
   }
 
