@@ -17,11 +17,19 @@ Speech::~Speech() {
     std::unique_lock lock(mutex_);
     finishing_ = true;
     wake_.notify_all();
-    // What was queued is said if the server takes it soon; a silent one is not waited for.
-    if (!wake_.wait_for(lock, std::chrono::milliseconds(kFinishMillis), [&] { return done_; })) {
+    // What was queued is said while the server keeps taking it; one that stops taking it is
+    // not waited for.
+    for (;;) {
+      const std::size_t before = sent_;
+      if (wake_.wait_for(lock, std::chrono::milliseconds(kFinishMillis),
+                         [&] { return done_ || sent_ != before; })) {
+        if (done_) break;
+        continue;
+      }
       if (::write(stopPipe_[1], "x", 1) < 0) {
         // The pipe is ours and empty: a write cannot fail here; the thread ends at its limit.
       }
+      break;
     }
     lock.unlock();
     thread_.join();
@@ -103,7 +111,13 @@ void Speech::run() {
     waiting_.pop_front();
     lock.unlock();
     ok = (!r.cut || link.cancel(why)) && (r.text.empty() || link.speak(r.text, why));
-    if (!ok) why = "the speech server at " + address.describe() + " " + why;
+    if (!ok) {
+      why = "the speech server at " + address.describe() + " " + why;
+    } else {
+      std::lock_guard taken(mutex_);
+      ++sent_;
+      wake_.notify_all();
+    }
   }
   // Given up during play, the game goes on; given up at its end, there is nothing to go on.
   if (!ok && !link.stopped()) why += "; the game plays on without speech";

@@ -24,7 +24,8 @@ namespace engine::sdl {
 class Speech : public AccessPresenter {
  public:
   explicit Speech(std::ostream& err);
-  /// Lets the thread say what it was given (for at most kFinishMillis), then ends it.
+  /// Lets the thread say what it was given while the server keeps taking it (a server that
+  /// takes nothing for kFinishMillis is not waited for), then ends it.
   ~Speech() override;
   Speech(const Speech&) = delete;
   Speech& operator=(const Speech&) = delete;
@@ -35,10 +36,12 @@ class Speech : public AccessPresenter {
   void speaking(bool on) override;
   bool readsPlaces() const override { return false; }
 
-  /// How long the end of the game waits for what is still to be said.
+  /// How long the end of the game waits for the server to take the next message.
   static constexpr int kFinishMillis = 1000;
-  /// At most this many messages wait for the server; older ones give way.
-  static constexpr std::size_t kMaxWaiting = 32;
+  /// At most this many messages wait for the server; older ones give way. A headless run says a
+  /// whole round in an instant of its clock, so the bound is only against a server that falls
+  /// behind for good.
+  static constexpr std::size_t kMaxWaiting = 4096;
 
  private:
   struct Request {
@@ -58,9 +61,10 @@ class Speech : public AccessPresenter {
   std::condition_variable wake_;
   std::deque<Request> waiting_;
   bool finishing_ = false;
-  bool done_ = false;    ///< the thread has ended
-  std::string failure_;  ///< why the server was given up, until told
-  bool failed_ = false;  ///< given up: nothing more is sent
+  bool done_ = false;     ///< the thread has ended
+  std::size_t sent_ = 0;  ///< requests the server has taken
+  std::string failure_;   ///< why the server was given up, until told
+  bool failed_ = false;   ///< given up: nothing more is sent
   bool told_ = false;
 
   std::thread thread_;  // last: started after everything it uses
