@@ -17,7 +17,7 @@ mergeInto(LibraryManager.library, {
     // until then (and before the audio context is open) a channel only keeps its volume.
     channel: function(n) {
       while (ZWSound.channels.length < ZWSound.count) {
-        ZWSound.channels.push({gain: null, source: null, volume: 1});
+        ZWSound.channels.push({gain: null, source: null, volume: 1, ends: 0, until: 0});
       }
       return ZWSound.channels[n];
     },
@@ -28,12 +28,16 @@ mergeInto(LibraryManager.library, {
         ZWSound.master = ctx.createGain();
         ZWSound.master.gain.value = ZWSound.muted ? 0 : 1;
         ZWSound.master.connect(ctx.destination);
-        // For the browser tests: what sounds now, on the audio clock.
+        // For the browser tests: what sounds now, on the audio clock, and when each channel's
+        // last sound is due to end on it (one gone before then was cut short).
         ZW.page().sound = function() {
-          var live = [];
-          ZWSound.channels.forEach(function(c, n) { if (c.source) live.push(n + 1); });
-          return {live: live, gain: ZWSound.master.gain.value, time: ctx.currentTime,
-                  state: ctx.state};
+          var live = [], until = {};
+          ZWSound.channels.forEach(function(c, n) {
+            if (c.source) live.push(n + 1);
+            if (c.until) until[n + 1] = c.until;
+          });
+          return {live: live, until: until, gain: ZWSound.master.gain.value,
+                  time: ctx.currentTime, state: ctx.state};
         };
       }
       return ZWSound.master;
@@ -91,7 +95,13 @@ mergeInto(LibraryManager.library, {
       if (c.source === source) c.source = null;
     };
     source.start();
-    if (maxMs >= 0) source.stop(ctx.currentTime + maxMs / 1000);
+    // A stop called again replaces the one before: a sound ends at its last stop, or its end.
+    c.ends = ctx.currentTime + buffer.duration;
+    c.until = c.ends;
+    if (maxMs >= 0) {
+      c.until = Math.min(c.ends, ctx.currentTime + maxMs / 1000);
+      source.stop(c.until);
+    }
     c.source = source;
   },
 
@@ -114,7 +124,8 @@ mergeInto(LibraryManager.library, {
     c.gain.gain.cancelScheduledValues(now);
     c.gain.gain.setValueAtTime(c.volume, now);
     c.gain.gain.linearRampToValueAtTime(0, now + ms / 1000);
-    c.source.stop(now + ms / 1000);
+    c.until = Math.min(c.ends, now + ms / 1000);
+    c.source.stop(c.until);
   },
 
   zorelle_sound_halt__deps: ['$ZWSound'],
