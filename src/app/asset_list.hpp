@@ -9,8 +9,8 @@ namespace zorelle {
 
 /// The files the game needs, all under the asset folder; each is checked once at start-up.
 
-/// Without these the game cannot start: the question bank and the fonts every text is drawn in.
-inline constexpr const char* kBankFile = "questions.json";
+/// Without these the game cannot start: the question bank and the texts of the run's language
+/// (app/language.hpp names their files) and the fonts every text is drawn in.
 struct FontFile {
   const char* name;  ///< as the screens ask for it
   const char* file;

@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "app/language.hpp"
+
 namespace zorelle {
 
 const std::vector<OptionHelp> kOptionHelp = {
@@ -35,6 +37,10 @@ const std::vector<OptionHelp> kOptionHelp = {
      "Through speech-dispatcher, which is never started for you; remembered for later runs (in "
      "speech.json). Without a server that answers, one line on standard error says so and the "
      "game plays on."},
+    {"--lang", "LL", "the game's language: en, fr, or any other the assets have",
+     "Default: the language of LC_ALL, LC_MESSAGES or LANG (the first one set), if the assets "
+     "have it, else English. Remembered for later runs (in language.json); the lifeline counts "
+     "stay as they are."},
     {"--help, -h", "", "print this help and exit", ""},
 };
 
@@ -144,6 +150,13 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
         return std::nullopt;
       }
       o.quitAfterFrames = static_cast<int>(n);
+    } else if (a == "--lang") {
+      if (!value(v)) return std::nullopt;
+      if (!isLanguageCode(v)) {
+        error = "--lang takes a language's two or three lower-case letters, such as fr or en";
+        return std::nullopt;
+      }
+      o.language = v;
     } else if (a == "--seed") {
       std::uint64_t n = 0;
       if (!value(v)) return std::nullopt;

@@ -8,7 +8,7 @@ namespace zorelle {
 
 /// The command line: zorelle [--size WxH] [--data-dir DIR] [--headless] [--script FILE]
 /// [--seed N] [--trace] [--assets DIR] [--quit-after-frames N] [--high-contrast]
-/// [--no-high-contrast] [--reduced-motion] [--speak] [--no-speak]
+/// [--no-high-contrast] [--reduced-motion] [--speak] [--no-speak] [--lang LL]
 struct Options {
   int width = 0, height = 0;  ///< 0: the default for the mode
   std::string dataDir;
@@ -26,6 +26,9 @@ struct Options {
   bool reducedMotion = false;
   /// Speech on or off, remembered for later runs; none: as remembered.
   std::optional<bool> speak;
+  /// The language asked for ("fr"), remembered for later runs; none: as remembered, else the
+  /// system's.
+  std::optional<std::string> language;
 };
 
 /// Parses arguments (without the program name); on a mistake, error says what is wrong.

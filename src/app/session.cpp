@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <iterator>
+#include <optional>
 
 #include "app/asset_list.hpp"
 #include "app/scenes.hpp"
@@ -13,17 +14,6 @@ Session::Session(const SessionOptions& o, engine::FontFiles& fonts)
     : display(config(o.pixelWidth, o.pixelHeight)) {
   if (!o.boxes || !o.advertIds)
     throw std::logic_error("a session needs its backend's storage medium and advert ids");
-  // Without its questions or its fonts the game would show a blank quiz: stop, naming the file.
-  auto bank = QuestionBank::load(o.assetDir / kBankFile, o.assetProbe);
-  for (const auto& font : kFontFiles) {
-    const auto file = o.assetDir / font.file;
-    std::string why = o.assetProbe.problemOf(file);
-    if (why.empty()) {
-      fonts.add(font.name, file);
-      why = fonts.problem(font.name);
-    }
-    if (!why.empty()) throw StartError("cannot load font " + file.string() + ": " + why);
-  }
   engine::RuntimeOptions ro;
   ro.contentWidth = display.width;
   ro.contentHeight = display.height;
@@ -43,6 +33,32 @@ Session::Session(const SessionOptions& o, engine::FontFiles& fonts)
                                                                    .assetProbe = o.assetProbe,
                                                                    .access = o.access,
                                                                    .prefs = o.prefs});
+  // Without its questions, texts or fonts the game would show a blank quiz: stop, naming the
+  // file. The language decides which questions and texts are read; the boxes of the counts are
+  // the same in every language.
+  std::string language;
+  try {
+    language = chooseLanguage(o.language, runtime->boxes, o.assetProbe, o.assetDir);
+  } catch (const LanguageError& e) {
+    throw StartError(e.what());
+  }
+  auto bank = QuestionBank::load(o.assetDir / bankFileOf(language), o.assetProbe);
+  std::optional<Catalogue> texts;
+  try {
+    texts = Catalogue::load(o.assetDir / catalogueFileOf(language), o.assetProbe);
+  } catch (const CatalogueError& e) {
+    throw StartError(std::string("broken texts: ") + e.what());
+  }
+  if (o.access) o.access->setLanguage(language);
+  for (const auto& font : kFontFiles) {
+    const auto file = o.assetDir / font.file;
+    std::string why = o.assetProbe.problemOf(file);
+    if (why.empty()) {
+      fonts.add(font.name, file);
+      why = fonts.problem(font.name);
+    }
+    if (!why.empty()) throw StartError("cannot load font " + file.string() + ": " + why);
+  }
   // Images and sounds the game can do without for a run: named once here, then played around.
   std::vector<std::string> names(std::begin(kImageFiles), std::end(kImageFiles));
   names.insert(names.end(), std::begin(kSoundFiles), std::end(kSoundFiles));
@@ -51,8 +67,8 @@ Session::Session(const SessionOptions& o, engine::FontFiles& fonts)
   RememberedFlag contrast("contrast", "high", "the contrast setting");
   const bool contrastKept = contrast.load(runtime->boxes, o.highContrast);
   if (contrastKept) runtime->platform.prefs.moreContrast = true;
-  game =
-      std::make_unique<Game>(*runtime, display.width, display.height, std::move(bank), o.settings);
+  game = std::make_unique<Game>(*runtime, display.width, display.height, std::move(bank),
+                                std::move(*texts), language, o.settings);
   game->contrastKept = contrastKept;
   furnish(*game);
   game->speech.ask(o.speak);

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "app/config.hpp"
+#include "app/language.hpp"
 #include "engine/runtime.hpp"
 #include "game/game.hpp"
 
@@ -40,6 +41,8 @@ struct SessionOptions {
   engine::AccessPrefs prefs;                  ///< high contrast, reduced motion
   /// The command line's choice of contrast or speech, kept for later runs; none: as kept.
   std::optional<bool> highContrast, speak;
+  /// The language asked for and the system's.
+  LanguageChoice language;
   /// Sees every console line (game lines and traces), printed or not.
   std::function<void(std::string_view)> listener;
   Settings settings;
@@ -49,7 +52,8 @@ struct SessionOptions {
 class Session {
  public:
   /// Registers the game's fonts with the backend's and checks every asset once. Throws
-  /// BankError if the question bank is broken, StartError if a font is; a missing or broken
+  /// BankError if the question bank is broken, StartError if a font or the texts are, or the
+  /// language asked for is not in the assets; a missing or broken
   /// image or sound is named on the console and played around. A backend that passes no
   /// storage medium or advert ids is a programming error (std::logic_error).
   Session(const SessionOptions& o, engine::FontFiles& fonts);
@@ -64,7 +68,8 @@ class Session {
   std::unique_ptr<Game> game;
 };
 
-/// Runs start-up (and whatever follows it); a broken question bank or font is reported in one
+/// Runs start-up (and whatever follows it); a broken question bank, font or texts, or a language
+/// the assets lack, is reported in one
 /// line on standard error and gives exit status 2, otherwise the result of run.
 int guardStart(const std::function<int()>& run);
 

@@ -5,11 +5,14 @@
 
 namespace zorelle {
 
-Game::Game(engine::Runtime& rt, int w, int h, QuestionBank bank, Settings settings)
+Game::Game(engine::Runtime& rt, int w, int h, QuestionBank bank, Catalogue texts,
+           std::string language, Settings settings)
     : rt(rt),
       w(w),
       h(h),
       bank(std::move(bank)),
+      texts(std::move(texts)),
+      language(std::move(language)),
       settings(std::move(settings)),
       director(rt),
       stock(rt.boxes, rt.console, director.state),

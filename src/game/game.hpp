@@ -8,6 +8,7 @@
 #include "game/settings.hpp"
 #include "game/sound_switch.hpp"
 #include "game/speech_switch.hpp"
+#include "quiz/catalogue.hpp"
 #include "quiz/font_names.hpp"
 #include "quiz/lifeline_stock.hpp"
 #include "quiz/question_bank.hpp"
@@ -17,7 +18,8 @@ namespace zorelle {
 /// The one context of a run: the engine's services and everything the screens share.
 class Game {
  public:
-  Game(engine::Runtime& rt, int w, int h, QuestionBank bank, Settings settings);
+  Game(engine::Runtime& rt, int w, int h, QuestionBank bank, Catalogue texts, std::string language,
+       Settings settings);
   Game(const Game&) = delete;
   Game& operator=(const Game&) = delete;
 
@@ -35,6 +37,10 @@ class Game {
   engine::Runtime& rt;
   int w, h;  ///< the content area the screens are built for
   const QuestionBank bank;
+  /// Every text the screens draw and say, in the run's language.
+  const Catalogue texts;
+  /// The run's language ("en", "fr"): its texts and its questions.
+  const std::string language;
   const Settings settings;
   SceneDirector director;
   LifelineStock stock;

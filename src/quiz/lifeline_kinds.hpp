@@ -2,6 +2,7 @@
 #include <array>
 #include <cstddef>
 
+#include "quiz/catalogue.hpp"
 #include "quiz/game_state.hpp"
 
 namespace zorelle {
@@ -18,7 +19,7 @@ struct LifelineKind {
   const char* label;       ///< the count's name in the console lines and the `state` line
   int GameState::*count;   ///< where the game state holds it
   const char* button;      ///< its button's object name on the question screen
-  const char* spoken;      ///< the button's name for a screen reader, before its count
+  Text spoken;             ///< the button's name for a screen reader, before its count
   const char* countLabel;  ///< the object name of the count beneath the button
   const char* art;         ///< the button's image
   const char* key;         ///< the key that presses the button (engine/input/keys.hpp)
@@ -27,11 +28,11 @@ struct LifelineKind {
 /// Every lifeline, one row each, in the enum's order, which is also the buttons' order from
 /// left to right.
 inline constexpr std::array<LifelineKind, 3> kLifelineKinds{{
-    {Lifeline::Skip, "skips", "Skips", &GameState::Skips, "skip", "Skip", "skipNumberText",
+    {Lifeline::Skip, "skips", "Skips", &GameState::Skips, "skip", Text::SkipName, "skipNumberText",
      "skips.png", "s"},
-    {Lifeline::Remove, "removes", "Removes", &GameState::Removes, "remove", "Remove a wrong answer",
+    {Lifeline::Remove, "removes", "Removes", &GameState::Removes, "remove", Text::RemoveName,
      "removeNumberText", "removes.png", "r"},
-    {Lifeline::Hint, "hints", "Hints", &GameState::Hints, "hint", "Hint", "hintNumberText",
+    {Lifeline::Hint, "hints", "Hints", &GameState::Hints, "hint", Text::HintName, "hintNumberText",
      "hints.png", "h"},
 }};
 

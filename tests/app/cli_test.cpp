@@ -203,7 +203,8 @@ TEST(Cli, HelpAndTheManualPageNameEveryOptionTheGameTakes) {
       EXPECT_NE(help.out.find(name), std::string::npos) << name;
       EXPECT_NE(manual.find("\\fB" + roff(name) + "\\fR"), std::string::npos) << name;
       std::vector<std::string> args{name};
-      if (*o.value) args.push_back(std::string(o.value) == "WxH" ? "450x800" : "1");
+      const std::string value = o.value;
+      if (!value.empty()) args.push_back(value == "WxH" ? "450x800" : value == "LL" ? "fr" : "1");
       std::string error;
       EXPECT_TRUE(parseOptions(args, error)) << name << ": " << error;
     }

@@ -24,7 +24,7 @@ set(planted
   "game/director.cpp includes <dialogs/reward/reward.hpp>"
   "scenes/start/title.hpp includes \"scenes/ques/question_scene.hpp\""
   "scenes/ques/question.cpp includes \"app/session.hpp\""
-  "scenes/next/praise.hpp includes \"dialogs/reward/reward.hpp\""
+  "scenes/next/sparkle_rows.hpp includes \"dialogs/reward/reward.hpp\""
   "dialogs/reward/reward.cpp includes \"scenes/next/final_dialog.hpp\""
   "app/session.hpp includes \"app/desktop/headless_game.hpp\""
   "app/scenes.cpp includes <engine/backend/web/host.hpp>"

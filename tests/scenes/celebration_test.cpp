@@ -2,7 +2,6 @@
 #include <ostream>
 
 #include "scenes/next/final_dialog.hpp"
-#include "scenes/next/praise.hpp"
 #include "support/game_fixture.hpp"
 
 namespace zorelle::test {
@@ -42,7 +41,8 @@ TEST_F(Celebration, BuildsItsContentInOrder) {
             (std::vector<std::string>{"bg1", "d1", "panel", "text1"}));
   EXPECT_EQ(n.back(), "answer1");
   auto* t = find<engine::Text>("text1");
-  const bool known = std::any_of(kPraise.begin(), kPraise.end(), [&](const Praise& p) {
+  const auto& praise = game().texts.praise();
+  const bool known = std::any_of(praise.begin(), praise.end(), [&](const Praise& p) {
     return t->text == p.text && t->size == p.size;
   });
   EXPECT_TRUE(known);
@@ -141,8 +141,9 @@ TEST_P(FinalDialogTest, EitherAnswerStartsAgainAtQuestionOne) {
   tapOn("answer1");
   EXPECT_EQ(countLines("trace: scene"), 0);
   ASSERT_NE(find("reward_group"), nullptr);
-  EXPECT_EQ(find<engine::TextBox>("message")->text, FinalDialog::kMessage);
-  EXPECT_EQ(std::string(FinalDialog::kMessage).size(), 157u);
+  EXPECT_EQ(find<engine::TextBox>("message")->text,
+            "Thank you for playing. If you enjoyed my trivia game, please help me out by "
+            "downloading a free game and play it 1 time.  It will buy me a cup of coffee.  :-)");
   wait(kUnseenTouchGuard);
   lines.clear();
   downOn(GetParam().button);  // acts at once on the touch-down, with no click

@@ -72,7 +72,7 @@ TEST_F(Title, ShareButtonsOpenTheComposersWithTheInvitation) {
                 "Zorelle fan?, iTunes- " +
                 link + "\" attach=\"Screenshot.png\""));
     EXPECT_TRUE(sawLine("trace: sms body=\"You think you know Zorelle?, iTunes-  " + link + "\""));
-    EXPECT_TRUE(sawLine("trace: open " + engine::mailtoUrl(inviteMail(link))));
+    EXPECT_TRUE(sawLine("trace: open " + engine::mailtoUrl(inviteMail(game().texts, link))));
     EXPECT_EQ(countLines("trace: sound click"), 2);
   }
   EXPECT_EQ(game().director.current(), "start");

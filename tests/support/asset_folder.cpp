@@ -31,6 +31,11 @@ void AssetFolder::write(const std::string& name, const std::string& bytes) {
   std::ofstream(dir_.path() / name, std::ios::binary) << bytes;
 }
 
+void AssetFolder::offer(const std::string& language) {
+  const std::string bank = language == "en" ? "questions.json" : "questions-" + language + ".json";
+  if (!fs::exists(dir_.path() / bank)) write(bank, original("questions.json"));
+}
+
 void AssetFolder::remove(const std::string& name) {
   fs::remove(dir_.path() / name);
 }

@@ -18,6 +18,9 @@ class AssetFolder {
   /// Puts these bytes in place of the file.
   void write(const std::string& name, const std::string& bytes);
   void remove(const std::string& name);
+  /// Makes the folder hold a whole game in this language: where the shipped folder has its
+  /// texts but no questions of it, the English questions stand in for them.
+  void offer(const std::string& language);
 
  private:
   TempDir dir_;

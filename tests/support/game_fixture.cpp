@@ -20,6 +20,7 @@ void GameTest::start(int pixelW, int pixelH, std::uint64_t seed) {
   o.prefs = prefs;
   o.highContrast = highContrast;
   o.boxes = medium;
+  o.language = language;
   // The listener sees game lines and traces without printing them.
   o.listener = [this](std::string_view l) { lines.emplace_back(l); };
   game_ = std::make_unique<HeadlessGame>(o);

@@ -67,6 +67,8 @@ class GameTest : public ::testing::Test {
   engine::AccessPrefs prefs;
   /// The command line's --high-contrast (true) or --no-high-contrast (false), if given.
   std::optional<bool> highContrast;
+  /// The command line's --lang and the system's language for the next start().
+  LanguageChoice language;
   /// Where the next start() keeps its boxes (none: files in dataDir()).
   engine::BoxMedium* medium = nullptr;
 

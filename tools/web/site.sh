@@ -181,7 +181,20 @@ for src in "$ASSETS"/*.png "$ASSETS"/*.jpg; do
 done
 mv "$figures.new" "$figures"
 mkdir -p "$NEW/assets/fonts"
-for src in "$ASSETS"/*.mp3 "$ASSETS"/questions.json "$ASSETS"/fonts/*; do
+# Each language the assets hold whole: its texts and its questions (English keeps questions.json).
+languages=()
+language_files=()
+for texts in "$ASSETS"/texts-*.json; do
+  code=${texts##*/texts-}
+  code=${code%.json}
+  bank="$ASSETS/questions-$code.json"
+  [ "$code" = en ] && bank="$ASSETS/questions.json"
+  if [ -f "$bank" ]; then
+    languages+=("$code")
+    language_files+=("$texts" "$bank")
+  fi
+done
+for src in "$ASSETS"/*.mp3 "${language_files[@]}" "$ASSETS"/fonts/*; do
   rel=${src#"$ASSETS"/}
   case "$rel" in
     *.txt) cp "$src" "$NEW/assets/$rel" ;;  # the licences travel with the fonts
@@ -206,25 +219,44 @@ for src in "$ASSETS"/*.mp3 "$ASSETS"/questions.json "$ASSETS"/fonts/*; do
   esac
 done
 
-cat >"$NEW/manifest.webmanifest" <<EOF
-{
-  "name": "Zorelle Trivia",
-  "short_name": "Zorelle",
-  "description": "Fifty questions about the pop star Zorelle.",
-  "lang": "en",
-  "start_url": ".",
-  "scope": ".",
-  "display": "fullscreen",
-  "display_override": ["fullscreen", "standalone"],
-  "orientation": "portrait",
-  "theme_color": "$THEME",
-  "background_color": "$THEME",
-  "icons": [
-    {"src": "icons/icon-192.png", "sizes": "192x192", "type": "image/png", "purpose": "any"},
-    {"src": "icons/icon-512.png", "sizes": "512x512", "type": "image/png", "purpose": "any"},
-    {"src": "icons/icon-maskable-512.png", "sizes": "512x512", "type": "image/png", "purpose": "maskable"}
-  ]
+# The page's own texts in every language (texts.js, read before the game runs) and a web app
+# manifest for each (the English one manifest.webmanifest, another manifest-LL.webmanifest).
+THEME="$THEME" node - "$NEW" "${languages[@]}" <<'EOF'
+const fs = require('fs');
+const path = require('path');
+const [dir, ...languages] = process.argv.slice(2);
+const texts = {};
+for (const code of languages) {
+  const all = JSON.parse(fs.readFileSync(path.join(dir, `assets/texts-${code}.json`), 'utf8'));
+  texts[code] = Object.fromEntries(
+      Object.entries(all).filter(([k]) => k === 'gameName' || k.startsWith('page')));
+  const theme = process.env.THEME;
+  const manifest = {
+    name: all.gameName,
+    short_name: 'Zorelle',
+    description: all.pageDescription,
+    lang: code,
+    start_url: code === 'en' ? '.' : `./?lang=${code}`,
+    scope: '.',
+    display: 'fullscreen',
+    display_override: ['fullscreen', 'standalone'],
+    orientation: 'portrait',
+    theme_color: theme,
+    background_color: theme,
+    icons: [
+      {src: 'icons/icon-192.png', sizes: '192x192', type: 'image/png', purpose: 'any'},
+      {src: 'icons/icon-512.png', sizes: '512x512', type: 'image/png', purpose: 'any'},
+      {src: 'icons/icon-maskable-512.png', sizes: '512x512', type: 'image/png',
+       purpose: 'maskable'},
+    ],
+  };
+  const name = code === 'en' ? 'manifest.webmanifest' : `manifest-${code}.webmanifest`;
+  fs.writeFileSync(path.join(dir, name), JSON.stringify(manifest, null, 2) + '\n');
 }
+if (!texts.en) throw new Error('no English texts and questions in the assets');
+fs.writeFileSync(path.join(dir, 'texts.js'),
+                 "// Made by site.sh from assets/texts-*.json: the page's own texts.\n" +
+                 `window.zorelleTexts = ${JSON.stringify(texts, null, 1)};\n`);
 EOF
 
 # The version: every file's content (sw.js as its template), so any change makes a new one.
@@ -298,7 +330,11 @@ fill(/^(self\.__SITE_FILES = ).*;$/m, JSON.stringify(list, null, 1));
 // title shows (its pictures at both scales, the bank, the click). Kept first, so that a phone
 // that leaves soon after the title still launches offline.
 const beforeTitle = new Set(['assets/files.json', ...title.lo, ...title.hi,
-                             ...order.beforeTitle.map((n) => files[n].url)]);
+                             ...order.beforeTitle.map((n) => files[n].url),
+                             // every language's texts and questions: the player's may change
+                             ...Object.keys(files)
+                                 .filter((n) => /^(texts|questions)(-[a-z]+)?\.json$/.test(n))
+                                 .map((n) => files[n].url)]);
 const core = list.filter((f) => !f.startsWith('assets/') || beforeTitle.has(f));
 fill(/^(self\.__SITE_CORE = ).*;$/m, JSON.stringify(core, null, 1));
 fs.writeFileSync(path.join(dir, 'sw.js'), sw);

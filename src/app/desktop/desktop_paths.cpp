@@ -3,9 +3,18 @@
 #include <cstdlib>
 
 #include "app/desktop/build_paths.hpp"
+#include "app/language.hpp"
 #include "engine/backend/sdl/folders.hpp"
 
 namespace zorelle {
+
+std::string systemLanguage() {
+  for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+    const char* value = std::getenv(name);
+    if (value && *value) return languageOfLocale(value);
+  }
+  return {};
+}
 
 std::filesystem::path findAssets() {
   if (const char* env = std::getenv("ZORELLE_ASSETS"); env && *env) return env;

@@ -4,6 +4,10 @@
 
 namespace zorelle {
 
+/// The language of the desktop's messages: LC_ALL, LC_MESSAGES or LANG, the first one set
+/// ("fr_FR.UTF-8" gives "fr"); empty where that names none ("C", "POSIX").
+std::string systemLanguage();
+
 /// The assets folder: $ZORELLE_ASSETS, beside the program, where it is installed, or the
 /// source tree it was built from.
 std::filesystem::path findAssets();

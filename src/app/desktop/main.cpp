@@ -45,6 +45,7 @@ SessionOptions sessionOptions(const Options& o, std::optional<engine::NoBoxes>& 
   s.prefs.reducedMotion = o.reducedMotion;
   s.highContrast = o.highContrast;
   s.speak = o.speak;
+  s.language = {.asked = o.language, .system = systemLanguage()};
   return s;
 }
 

@@ -62,6 +62,11 @@ int main(int argc, char** argv) {
   s.mailer = &run->mailer;
   s.access = &run->mirror;
   s.prefs = engine::web::Host::systemPrefs();
+  // The page chose the language before it fetched the questions and texts of it.
+  {
+    std::unique_ptr<char, decltype(&std::free)> code(zorelle_page_language(), &std::free);
+    s.language.system = code ? code.get() : "";
+  }
   // The page serves the assets and the browser decodes them: what is there is what its list
   // of files says, and what is wrong with one is what the browser found loading it.
   s.assetProbe.exists = [](const std::filesystem::path& p) {

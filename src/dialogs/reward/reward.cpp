@@ -17,13 +17,13 @@ void Reward::open(const AnswerButtons& answers) {
               .panelW = w / 2 + 150,
               .panelH = h - 120,
               .panelColor = game_.palette().dialogPanel,
-              .message = kMessage,
+              .message = game_.texts[Text::OutOfLifelinesMessage].c_str(),
               .messageWidth = 550,
               .messageColor = game_.palette().dialogMessage,
-              .first = {"play", "Play", h / 2 - 25, game_.palette().dialogYes,
-                        [this](engine::Phase p) { onPlay(p); }},
-              .second = {"cancel", "Cancel", h / 2 + 245, game_.palette().dialogNo,
-                         [this](engine::Phase p) { onCancel(p); }}});
+              .first = {"play", game_.texts[Text::OutOfLifelinesPlay].c_str(), h / 2 - 25,
+                        game_.palette().dialogYes, [this](engine::Phase p) { onPlay(p); }},
+              .second = {"cancel", game_.texts[Text::OutOfLifelinesCancel].c_str(), h / 2 + 245,
+                         game_.palette().dialogNo, [this](engine::Phase p) { onCancel(p); }}});
   answers_ = answers;
   for (auto& a : answers_) {
     if (auto* b = a.get()) b->enabled = false;

@@ -19,8 +19,6 @@ class Reward : public OutOfLifelines {
   void open(const AnswerButtons& answers) override;
   bool isOpen() const override { return static_cast<bool>(dialog_); }
 
-  static constexpr const char* kMessage = "You are down to Zero!  Start Again?...";
-
  private:
   void onPlay(engine::Phase p);  // `buy` in the design
   void onCancel(engine::Phase p);

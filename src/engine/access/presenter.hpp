@@ -25,6 +25,9 @@ class AccessPresenter {
   /// The engine's keyboard focus landed on a button: moved there by a key (byKey), or placed
   /// on the first button of a new screen or dialog.
   virtual void focused(const AccessNode& button, bool byKey) = 0;
+  /// The language of every name and message from now on ("fr"): so that a reader or a speech
+  /// server picks a voice that speaks it. Told once, before the first screen.
+  virtual void setLanguage(std::string_view /*code*/) {}
   /// The player turned speech on or off (for a backend that speaks itself).
   virtual void speaking(bool /*on*/) {}
   /// Whether show() reads where the texts are (their rectangles, and the dialogs' and groups'

@@ -114,6 +114,12 @@ std::optional<std::int64_t> Box::get(const std::string& key) const {
   return it->second;
 }
 
+std::vector<std::string> Box::keys() const {
+  std::vector<std::string> out;
+  for (const auto& [k, v] : values_) out.push_back(k);
+  return out;
+}
+
 void Box::set(const std::string& key, std::int64_t value) {
   values_[key] = value;
 }

@@ -88,6 +88,8 @@ class Box : public std::enable_shared_from_this<Box> {
   /// unreadable).
   std::optional<std::int64_t> get(const std::string& key) const;
   void set(const std::string& key, std::int64_t value);
+  /// Every key with a value, in order (a box that keeps one choice among many, under its name).
+  std::vector<std::string> keys() const;
   /// Stores the values in memory in place of what is stored, under the medium's hold; false if
   /// that failed or the box could not be read at open (the values stay in memory all the same).
   bool save();

@@ -3,7 +3,6 @@
 #include "game/build.hpp"
 #include "game/game.hpp"
 #include "game/screen_names.hpp"
-#include "scenes/next/praise.hpp"
 
 namespace zorelle {
 
@@ -28,11 +27,13 @@ void CelebrationScene::enter(engine::Group& view) {
   game_.rt.scheduler.after(
       kCheerDelay, [this] { playCheer(); }, view.shared_from_this());
   stars_.setTimers(view);
-  const auto& praise = kPraise[static_cast<std::size_t>(game_.rt.random.between(1, 32) - 1)];
+  const auto& lines = game_.texts.praise();
+  const int drawn = game_.rt.random.between(1, static_cast<int>(lines.size()));
+  const auto& praise = lines[static_cast<std::size_t>(drawn - 1)];
   auto praised =
       addText(view, "text1", praise.text, cx, cy - 320, kChalkduster, praise.size, colours.praise);
   // The screen's heading is what it says as it opens.
-  const std::string said = std::string("Correct! ") + praise.text;
+  const std::string said = game_.texts.fill(Text::Correct, {{"praise", praise.text}});
   describe(*praised, engine::Role::Heading, said);
   game_.rt.announcer.say(said, engine::Said::Opening);
   stars_.build(view);
@@ -65,10 +66,10 @@ void CelebrationScene::enableNext() {
   if (auto* b = next_.get()) {
     b->enabled = true;
     // Named only now: before this a screen reader would offer a button that does nothing.
-    describe(*b, engine::Role::Button, "Next");
+    describe(*b, engine::Role::Button, game_.texts[Text::NextButton]);
   }
   stars_.cancelTimers();
-  game_.rt.announcer.say("Next is ready.");
+  game_.rt.announcer.say(game_.texts[Text::NextReady]);
 }
 
 void CelebrationScene::onNext(engine::Phase p) {

@@ -18,10 +18,6 @@ class FinalDialog {
   void open();
   bool isOpen() const { return static_cast<bool>(dialog_); }
 
-  static constexpr const char* kMessage =
-      "Thank you for playing. If you enjoyed my trivia game, please help me out by downloading a "
-      "free game and play it 1 time.  It will buy me a cup of coffee.  :-)";
-
  private:
   void onYes();  // `video_play` in the design
   void onNo();   // `video_cancel` in the design

@@ -35,7 +35,7 @@ void Lifelines::build(engine::Group& view) {
     s.button =
         addButton(view, kind.button, kind.art, cx - kButtonSize / 2, h - kButtonTopFromBottom,
                   kButtonSize, kButtonSize, [this, &row](engine::Phase p) { press(row, p); });
-    describe(*s.button.get(), engine::Role::Button, spokenName(kind, s.countOnEntry));
+    describe(*s.button.get(), engine::Role::Button, spokenName(game_.texts, kind, s.countOnEntry));
     guardUnseenTouch(game_.rt, s.button.get());
     s.countLabel = addText(view, kind.countLabel, std::to_string(s.countOnEntry), cx,
                            h - kCountFromBottom, kMarkerFelt, 40, game_.palette().lifelineCount);
@@ -73,13 +73,14 @@ void Lifelines::press(const Row& row, engine::Phase p) {
   if (row.liftsWrongAnswer && view_.answeredWrong) clearOverlay();
 }
 
-std::string Lifelines::spokenName(const LifelineKind& kind, int count) {
-  return std::string(kind.spoken) + ", " + (count > 0 ? std::to_string(count) : "none") + " left";
+std::string Lifelines::spokenName(const Catalogue& texts, const LifelineKind& kind, int count) {
+  return texts.fill(count > 0 ? Text::LifelineLeft : Text::LifelineNoneLeft,
+                    {{"lifeline", texts[kind.spoken]}, {"count", std::to_string(count)}});
 }
 
 void Lifelines::skip() {
   game_.director.goTo(screens::kCelebration, Effect::None);
-  game_.rt.announcer.say("Skipped.");
+  game_.rt.announcer.say(game_.texts[Text::Skipped]);
 }
 
 void Lifelines::removeWrongAnswer() {
@@ -87,14 +88,14 @@ void Lifelines::removeWrongAnswer() {
   if (auto* b = view_.answer[k].get()) b->removeSelf();
   if (auto* t = view_.answerText[k].get()) t->removeSelf();
   if (auto* m = view_.answerMark[k].get()) m->removeSelf();
-  game_.rt.announcer.say("Removed: " + entry_.answerTexts[k] + ".");
+  game_.rt.announcer.say(game_.texts.fill(Text::Removed, {{"answer", entry_.answerTexts[k]}}));
 }
 
 void Lifelines::showHint() {
   auto hint = addText(*view_.group, "hintText", entry_.hintText, game_.w / 2.0,
                       game_.h / 4.0 + entry_.hintOffset, kMarkerFelt, 40, game_.palette().hintText);
   describe(*hint, engine::Role::Text, entry_.hintText);
-  game_.rt.announcer.say("Hint: " + entry_.hintText + ".");
+  game_.rt.announcer.say(game_.texts.fill(Text::HintSaid, {{"hint", entry_.hintText}}));
 }
 
 void Lifelines::clearOverlay() {

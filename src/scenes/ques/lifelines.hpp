@@ -42,7 +42,7 @@ class Lifelines {
   /// Takes the wrong-answer overlay away and enables the answers left.
   void clearOverlay();
   /// "Skip, 4 left", "Hint, none left".
-  static std::string spokenName(const LifelineKind& kind, int count);
+  static std::string spokenName(const Catalogue& texts, const LifelineKind& kind, int count);
 
   Game& game_;
   const QuestionEntry& entry_;

@@ -42,9 +42,12 @@ void QuestionScene::enter(engine::Group& view) {
   const double w = game_.w, h = game_.h;
   auto prompt = addTextBox(view, "prompt", entry_.prompt, w / 2, h / 6, 800, kMarkerFelt,
                            entry_.promptSize, game_.palette().prompt);
-  const std::string number =
-      std::to_string(entry_.number) + " of " + std::to_string(QuestionBank::kSize);
-  describe(*prompt, engine::Role::Heading, "Question " + number + ": " + entry_.prompt);
+  const auto& texts = game_.texts;
+  const std::string number = std::to_string(entry_.number);
+  const std::string total = std::to_string(QuestionBank::kSize);
+  describe(*prompt, engine::Role::Heading,
+           texts.fill(Text::QuestionHeading,
+                      {{"number", number}, {"total", total}, {"prompt", entry_.prompt}}));
   for (int k = 0; k < 4; ++k) {
     const std::string name = "answer" + std::to_string(k + 1);
     const double top = h - kAnswerTops[k];
@@ -56,13 +59,17 @@ void QuestionScene::enter(engine::Group& view) {
                                   kMarkerFelt, entry_.answerSizes[k], game_.palette().answerText);
   }
   lifelines_.build(view);
-  game_.rt.announcer.say("Question " + number + ". " + entry_.prompt, engine::Said::Opening);
+  game_.rt.announcer.say(
+      texts.fill(Text::QuestionOpening,
+                 {{"number", number}, {"total", total}, {"prompt", entry_.prompt}}),
+      engine::Said::Opening);
 }
 
 std::string QuestionScene::answerName(int k) const {
   // The letters of the answers' keys.
-  return std::string(1, static_cast<char>('A' + k - 1)) + ": " +
-         entry_.answerTexts[static_cast<std::size_t>(k - 1)];
+  return game_.texts.fill(Text::AnswerName,
+                          {{"letter", std::string(1, static_cast<char>('A' + k - 1))},
+                           {"answer", entry_.answerTexts[static_cast<std::size_t>(k - 1)]}});
 }
 
 void QuestionScene::onAnswer(int k, engine::Phase p) {
@@ -76,7 +83,8 @@ void QuestionScene::onAnswer(int k, engine::Phase p) {
         right ? colours.rightTint : colours.wrongTint;  // stays for the rest of the visit
     if (auto* label = view_.answerText[k - 1].get())
       label->color = right ? colours.answerTextOnRight : colours.answerTextOnWrong;
-    button->semantics.name = answerName(k) + (right ? ", right" : ", wrong");
+    button->semantics.name = game_.texts.fill(right ? Text::AnswerRight : Text::AnswerWrong,
+                                              {{"answer", answerName(k)}});
     button->semantics.chosen = right ? engine::Chosen::Right : engine::Chosen::Wrong;
     if (!right && colours.chosenWrongFrame.a > 0 && !view_.answerMark[k - 1]) {
       auto mark = view_.group->add<engine::Group>();
@@ -104,10 +112,10 @@ void QuestionScene::showWrongAnswer() {
     // Over a cover beneath the texts the message would crowd the fourth answer and its label:
     // it moves into the gap above that answer, at a size that fits there.
     const bool beneath = game_.palette().coverBeneathTexts && view_.backdrop;
-    view_.incorrectText =
-        addText(view, "incorrectText", "Incorrect Answer!", w / 2, h - (beneath ? 325 : 300),
-                kMarkerFelt, beneath ? kIncorrectInGap : 65, game_.palette().incorrectText);
-    describe(*view_.incorrectText.get(), engine::Role::Text, "Incorrect Answer!");
+    view_.incorrectText = addText(view, "incorrectText", game_.texts[Text::IncorrectShown], w / 2,
+                                  h - (beneath ? 325 : 300), kMarkerFelt,
+                                  beneath ? kIncorrectInGap : 65, game_.palette().incorrectText);
+    describe(*view_.incorrectText.get(), engine::Role::Text, game_.texts[Text::IncorrectShown]);
     // With more contrast the cover quiets only the picture: the prompt, the answers and a hint
     // stay readable while the player chooses a lifeline.
     if (beneath) view_.shade->placeAbove(*view_.backdrop.get());
@@ -117,7 +125,7 @@ void QuestionScene::showWrongAnswer() {
   for (auto& a : view_.answer) {
     if (auto* b = a.get()) b->enabled = false;
   }
-  game_.rt.announcer.say("Incorrect answer. Use a lifeline.");
+  game_.rt.announcer.say(game_.texts[Text::IncorrectSaid]);
 }
 
 }  // namespace zorelle

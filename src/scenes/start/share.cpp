@@ -5,11 +5,11 @@
 
 namespace zorelle {
 
-engine::MailMessage inviteMail(const std::string& storeLink) {
+engine::MailMessage inviteMail(const Catalogue& texts, const std::string& storeLink) {
   engine::MailMessage m;
   m.to = {""};
-  m.subject = "You think you know Zorelle?";
-  m.body = "Are you a Zorelle fan?, iTunes- " + storeLink;
+  m.subject = texts[Text::MailSubject];
+  m.body = texts.fill(Text::MailBody, {{"link", storeLink}});
   // A picture of the screen as it is when the mail goes out: the mail program writes it under
   // this name into the game's own documents folder before attaching it. A mailto: link carries
   // no attachment.
@@ -17,21 +17,21 @@ engine::MailMessage inviteMail(const std::string& storeLink) {
   return m;
 }
 
-std::string inviteText(const std::string& storeLink) {
-  return "You think you know Zorelle?, iTunes-  " + storeLink;
+std::string inviteText(const Catalogue& texts, const std::string& storeLink) {
+  return texts.fill(Text::TextBody, {{"link", storeLink}});
 }
 
 void addShareButtons(Game& game, engine::Group& view) {
   const double w = game.w, h = game.h;
   auto click = [&game] { game.rt.audio.play(game.click); };
-  auto sendMail =
-      onPhases(click, [&game] { game.rt.composer.mail(inviteMail(game.settings.storeLink)); });
-  auto sendText =
-      onPhases(click, [&game] { game.rt.composer.sms(inviteText(game.settings.storeLink)); });
+  auto sendMail = onPhases(
+      click, [&game] { game.rt.composer.mail(inviteMail(game.texts, game.settings.storeLink)); });
+  auto sendText = onPhases(
+      click, [&game] { game.rt.composer.sms(inviteText(game.texts, game.settings.storeLink)); });
   auto mail = addButton(view, "email", "email.png", w - 120, h - 305, 70, 70, sendMail);
-  describe(*mail, engine::Role::Button, "Invite a friend by mail");
+  describe(*mail, engine::Role::Button, game.texts[Text::InviteByMail]);
   auto text = addButton(view, "text", "text.png", w - 120, h - 165, 70, 70, sendText);
-  describe(*text, engine::Role::Button, "Invite a friend by text message");
+  describe(*text, engine::Role::Button, game.texts[Text::InviteByText]);
 }
 
 }  // namespace zorelle

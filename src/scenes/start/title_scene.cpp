@@ -14,16 +14,16 @@ void TitleScene::create(engine::Group& view) {
   const double w = game_.w, h = game_.h;
   addImage(view, "bg", "startPage.png", w / 2, h / 2, w, h, 0.8);
   auto title = addImage(view, "bgTitle", "title.png", w / 2, h / 2, w, h);
-  describe(*title, engine::Role::Heading, kGameName);
+  describe(*title, engine::Role::Heading, game_.texts[Text::GameName]);
 }
 
 void TitleScene::enter(engine::Group& view) {
   const double w = game_.w, h = game_.h;
   start_ = addButton(view, "start", "start.png", w / 2 - 200, h - 257, 400, 120,
                      [this](engine::Phase p) { onStart(p); });
-  describe(*start_.get(), engine::Role::Button, "Start");
+  describe(*start_.get(), engine::Role::Button, game_.texts[Text::StartButton]);
   addShareButtons(game_, view);
-  game_.rt.announcer.say(kGameName, engine::Said::Opening);
+  game_.rt.announcer.say(game_.texts[Text::GameName], engine::Said::Opening);
 }
 
 void TitleScene::onStart(engine::Phase p) {

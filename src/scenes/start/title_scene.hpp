@@ -20,7 +20,6 @@ class TitleScene : public Scene {
  private:
   void onStart(engine::Phase p);  // `startA` in the design
   /// The title's name, said as the screen appears.
-  static constexpr const char* kGameName = "Zorelle Trivia";
 
   Game& game_;
   engine::Ref<engine::ImageButton> start_;

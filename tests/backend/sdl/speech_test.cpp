@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include "quiz/question_bank.hpp"
+#include "support/asset_folder.hpp"
 #include "support/temp_dir.hpp"
 
 namespace zorelle::test {
@@ -27,6 +28,9 @@ namespace {
 /// stop speaking.
 struct Heard {
   std::vector<std::string> said;
+  /// Each language the client asked for a voice of, and how much was said before the first.
+  std::vector<std::string> languages;
+  std::size_t saidBeforeLanguage = 0;
   bool connected = false;
 };
 
@@ -100,6 +104,10 @@ Heard serve(int listener, pid_t pid, Serving how = Serving::Answers) {
           reply("210 OK CANCELED\r\n");
         } else if (line.starts_with("QUIT")) {
           reply("231 HAPPY HACKING\r\n");
+        } else if (line.starts_with("SET self LANGUAGE ")) {
+          if (h.languages.empty()) h.saidBeforeLanguage = h.said.size();
+          h.languages.push_back(line.substr(18));
+          reply("201 OK LANGUAGE SET\r\n");
         } else if (line.starts_with("HISTORY GET CLIENT_ID")) {
           reply("245-1\r\n245 OK CLIENT ID SENT\r\n");
         } else {
@@ -224,6 +232,28 @@ TEST_F(Speech, ALifelineAtZeroIsNamedNoneLeftAndOneWithSomeByItsCount) {
   EXPECT_TRUE(heardSay("Skip, none left"));
   EXPECT_TRUE(heardSay("Remove a wrong answer, 5 left"));
   EXPECT_TRUE(heardSay("Hint, 1 left"));
+}
+
+TEST_F(Speech, TheServerIsToldTheGamesLanguageBeforeItsFirstMessage) {
+  AssetFolder assets;
+  assets.offer("fr");
+  struct Case {
+    const char* language;
+    const char* skip;
+  };
+  for (const Case c : {Case{"en", "Skip, none left"}, Case{"fr", "Passer, il n’en reste plus"}}) {
+    std::filesystem::remove_all(tmp.path() / "data");
+    std::filesystem::create_directories(tmp.path() / "data");
+    std::ofstream(tmp.path() / "data" / "skips.json") << R"({"skips": 0})";
+    const auto heard =
+        run("key enter\nwait 650\nkey tab\nkey tab\nkey tab\nkey tab\nkey tab\nwait 10\n", true,
+            "--speak --lang " + std::string(c.language) + " --assets " + assets.path().string());
+    ASSERT_EQ(exitStatus, 0) << c.language;
+    EXPECT_EQ(heard.languages, std::vector<std::string>{c.language});
+    EXPECT_EQ(heard.saidBeforeLanguage, 0u) << c.language;
+    EXPECT_NE(std::find(heard.said.begin(), heard.said.end(), c.skip), heard.said.end())
+        << c.language;
+  }
 }
 
 TEST_F(Speech, WithoutAServerOneLineSaysSoAndTheGamePlaysOn) {

@@ -82,6 +82,11 @@ void Speech::speak(std::string_view text, bool cut) {
   wake_.notify_all();
 }
 
+void Speech::setLanguage(std::string_view code) {
+  std::lock_guard lock(mutex_);
+  language_ = code;
+}
+
 void Speech::say(std::string_view message) {
   speak(message, true);
 }
@@ -102,6 +107,17 @@ void Speech::run() {
     ok = false;
     why = link.reached() ? "the speech server at " + address.describe() + " " + why
                          : "no speech server at " + address.describe() + " (" + why + ")";
+  } else {
+    std::string language;
+    {
+      std::lock_guard lock(mutex_);
+      language = language_;
+    }
+    // The game's texts are in one language: the server's own default voice may speak another.
+    if (!language.empty() && !link.setLanguage(language, why)) {
+      ok = false;
+      why = "the speech server at " + address.describe() + " " + why;
+    }
   }
   while (ok) {
     std::unique_lock lock(mutex_);

@@ -34,6 +34,7 @@ class Speech : public AccessPresenter {
   void say(std::string_view message) override;
   void focused(const AccessNode& button, bool byKey) override;
   void speaking(bool on) override;
+  void setLanguage(std::string_view code) override;
   bool readsPlaces() const override { return false; }
 
   /// How long the end of the game waits for the server to take the next message.
@@ -63,6 +64,7 @@ class Speech : public AccessPresenter {
   bool finishing_ = false;
   bool done_ = false;     ///< the thread has ended
   std::size_t sent_ = 0;  ///< requests the server has taken
+  std::string language_;  ///< asked of the server once connected; empty: its own
   std::string failure_;   ///< why the server was given up, until told
   bool failed_ = false;   ///< given up: nothing more is sent
   bool told_ = false;

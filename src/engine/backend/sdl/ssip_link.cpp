@@ -140,6 +140,10 @@ bool SsipLink::open(const SpeechAddress& address, std::string& why) {
   return command("SET self CLIENT_NAME user:zorelle:main", why);
 }
 
+bool SsipLink::setLanguage(std::string_view code, std::string& why) {
+  return command("SET self LANGUAGE " + std::string(code), why);
+}
+
 bool SsipLink::send(std::string_view bytes, std::string& why) {
   const long long deadline = nowMillis() + kReplyMillis;
   while (!bytes.empty()) {

@@ -37,6 +37,8 @@ class SsipLink {
   bool reached() const { return reached_; }
   /// Whether the last failure was the stop descriptor's, not the server's.
   bool stopped() const { return stopped_; }
+  /// Asks for a voice of this language ("fr") for what follows; false with why.
+  bool setLanguage(std::string_view code, std::string& why);
   /// Queues a message with the server; false with why.
   bool speak(std::string_view text, std::string& why);
   /// Stops what the server is saying for us and drops what it has queued; false with why.

@@ -17,6 +17,8 @@ double zorelle_line_height(const char* font, double size);
 void zorelle_prefetch_images(int hiRes);
 /// 1 when the browser runs on Android (the advert service has its own id there).
 int zorelle_is_android();
+/// The language the page chose for the player (its ?lang=, else the browser's), malloc'd.
+char* zorelle_page_language();
 int zorelle_asset_exists(const char* path);
 /// Why an asset the page serves cannot be used (malloc'd), or null if it can.
 char* zorelle_asset_problem(const char* path);
@@ -49,6 +51,8 @@ char* zorelle_storage_write(const char* key, const char* text);  ///< null, or w
 void zorelle_mirror_show(const char* tree);
 void zorelle_mirror_say(const char* message);
 void zorelle_mirror_clear();
+/// Every element of the mirror and the status region speak this language ("fr").
+void zorelle_mirror_language(const char* code);
 /// The player's display preferences: 1 for more contrast, 2 for reduced motion, or'ed. From
 /// the first call on, each change is reported through zorelle_on_prefs with the same bits.
 int zorelle_display_prefs();

@@ -31,6 +31,10 @@ void Mirror::show(const AccessTree& tree) {
   zorelle_mirror_show(describe(tree).c_str());
 }
 
+void Mirror::setLanguage(std::string_view code) {
+  zorelle_mirror_language(std::string(code).c_str());
+}
+
 void Mirror::say(std::string_view message) {
   zorelle_mirror_say(std::string(message).c_str());
 }

@@ -19,6 +19,7 @@ class Mirror final : public AccessPresenter {
   /// The status region holds what the last press said, never an earlier press's.
   void pressBegan() override;
   void focused(const AccessNode&, bool) override {}
+  void setLanguage(std::string_view code) override;
 
   /// The tree as the page reads it: one object per node with its role, name, states, parent
   /// and box in canvas pixels.

@@ -295,6 +295,14 @@ mergeInto(LibraryManager.library, {
     ZM.say(UTF8ToString(message));
   },
 
+  zorelle_mirror_language: function(code) {
+    var lang = UTF8ToString(code);
+    ['mirror', 'said', 'again'].forEach(function(id) {
+      var el = document.getElementById(id);
+      if (el) el.lang = lang;
+    });
+  },
+
   zorelle_mirror_clear__deps: ['$ZM'],
   zorelle_mirror_clear: function() {
     ZM.clear();

@@ -42,6 +42,11 @@ mergeInto(LibraryManager.library, {
     if (ZW.page().onFirstFrame) ZW.page().onFirstFrame();
   },
 
+  zorelle_page_language__deps: ['$ZW', '$stringToNewUTF8'],
+  zorelle_page_language: function() {
+    return stringToNewUTF8(ZW.page().language || '');
+  },
+
   zorelle_is_android: function() {
     return /Android/i.test(navigator.userAgent) ? 1 : 0;
   },

@@ -43,12 +43,12 @@ mergeInto(LibraryManager.library, {
     // the page asks for one more (a share the player cancels is no refusal).
     var activation = navigator.userActivation;
     if (activation && !activation.isActive && page.askForTap) {
-      page.askForTap('Tap here to send the invitation', again);
+      page.askForTap(page.text('pageTapToSend', 'Tap here to send the invitation'), again);
       return 1;
     }
     share().catch(function(e) {
       if (e && e.name === 'NotAllowedError' && page.askForTap) {
-        page.askForTap('Tap here to send the invitation', again);
+        page.askForTap(page.text('pageTapToSend', 'Tap here to send the invitation'), again);
       }
     });
     return 1;

@@ -7,9 +7,45 @@
 'use strict';
 
 (function() {
-  var FAILED_TO_LOAD = 'The game could not be loaded. Check the connection and reload.';
-  var NO_GRAPHICS = 'This browser cannot draw the game (it has no WebGL). Turn on hardware ' +
-                    'acceleration or try another browser, then reload.';
+  // The page's own texts in every language the site holds whole (texts.js, made from the
+  // game's catalogues).
+  var TEXTS = window.zorelleTexts || {};
+
+  // The player's language: ?lang=LL where the site has it, else the first of the browser's
+  // languages that it has, else English.
+  function chooseLanguage() {
+    var asked = new URLSearchParams(location.search).get('lang');
+    var wanted = (asked ? [asked] : []).concat(navigator.languages || [navigator.language || '']);
+    for (var i = 0; i < wanted.length; i++) {
+      var code = String(wanted[i] || '').toLowerCase().split(/[-_]/)[0];
+      if (/^[a-z]{2,3}$/.test(code) && TEXTS[code]) return code;
+    }
+    return 'en';
+  }
+  var LANGUAGE = chooseLanguage();
+  var TEXT = TEXTS[LANGUAGE] || {};
+  function text(key, english) {
+    return TEXT[key] || english;
+  }
+  var FAILED_TO_LOAD = text('pageFailedToLoad',
+                            'The game could not be loaded. Check the connection and reload.');
+  var NO_GRAPHICS = text('pageNoGraphics',
+                         'This browser cannot draw the game (it has no WebGL). Turn on hardware ' +
+                         'acceleration or try another browser, then reload.');
+
+  // The page speaks the player's language from its first paint: <html lang>, its title and
+  // description, the loading screen and the manifest a home-screen install reads.
+  function speakLanguage() {
+    var root = document.documentElement;
+    root.lang = LANGUAGE;
+    if (TEXT.gameName) document.title = TEXT.gameName;
+    var description = document.querySelector('meta[name=description]');
+    if (description && TEXT.pageDescription) description.content = TEXT.pageDescription;
+    var manifest = document.querySelector('link[rel=manifest]');
+    if (manifest && LANGUAGE !== 'en') manifest.href = 'manifest-' + LANGUAGE + '.webmanifest';
+    document.getElementById('message').textContent = text('pageLoading', 'Loading…');
+    document.getElementById('reload').textContent = text('pageReload', 'Reload');
+  }
 
   // ?trace prints the platform's trace lines to the console, ?seed=N seeds the praise line.
   function readArguments() {
@@ -119,6 +155,8 @@
     var loading = document.getElementById('loading');
     var page = {
       canvas: canvas,
+      language: LANGUAGE,
+      text: text,
       files: {},
       order: {beforeTitle: [], question: []},
       sounds: {},
@@ -202,7 +240,7 @@
         }
         if (!document.documentElement.dataset.title) return;  // nothing to press on yet
         if (!held.length) {
-          document.getElementById('message').textContent = 'Loading…';
+          document.getElementById('message').textContent = text('pageLoading', 'Loading…');
           loading.classList.remove('done');
         }
         held.push(entry);
@@ -349,11 +387,16 @@
     });
   }
 
+  // The questions and the texts of the player's language, which start-up reads as files.
   function loadQuestions(page, files) {
-    return page.loader.get(files['questions.json'].url, 'arrayBuffer').then(function(bytes) {
-      Module.FS.mkdir('/assets');
-      Module.FS.writeFile('/assets/questions.json', new Uint8Array(bytes));
-    });
+    var bank = page.language === 'en' ? 'questions.json' : 'questions-' + page.language + '.json';
+    Module.FS.mkdir('/assets');
+    return Promise.all([bank, 'texts-' + page.language + '.json'].map(function(name) {
+      if (!files[name]) return Promise.reject(new Error('assets/files.json lists no ' + name));
+      return page.loader.get(files[name].url, 'arrayBuffer').then(function(bytes) {
+        Module.FS.writeFile('/assets/' + name, new Uint8Array(bytes));
+      });
+    }));
   }
 
   function isFont(name) {
@@ -408,7 +451,9 @@
       },
       printErr: function(line) {
         console.error(line);
-        if (!page.started && /^zorelle: /.test(line)) fail('The game could not start.');
+        if (!page.started && /^zorelle: /.test(line)) {
+          fail(text('pageCouldNotStart', 'The game could not start.'));
+        }
       },
       preRun: [function() {
         Module.addRunDependency('zorelle-assets');
@@ -649,6 +694,7 @@
   }
 
   function start() {
+    speakLanguage();
     var canvas = document.getElementById('screen');
     fit(canvas);
     var page = createPage(canvas, window.zorelleLoader());
