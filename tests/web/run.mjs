@@ -6,10 +6,11 @@
 // One line per test (ok or FAIL, with what failed), the console warnings seen, then one closing
 // line `browser: N passed, N failed`; exit status 1 when any failed. Pictures and console
 // logs of failed tests go to build-web/test-output/. WEB_TEST_JOBS sets how many tests run at
-// once (default 4). --repeat N runs the chosen tests N times over, one whole round of them after
-// another, and ends with each test's tally and every failure it had: a test that fails now and
-// then shows itself here before it fails someone else's landing.
+// once (default 4, or the cores it may use if fewer). --repeat N runs the chosen tests N times
+// over, one whole round of them after another, and ends with each test's tally and every failure
+// it had: a test that fails now and then shows itself here before it fails someone else's landing.
 import {existsSync} from 'node:fs';
+import {availableParallelism} from 'node:os';
 import {chromium} from 'playwright-core';
 
 import {startServer} from '../../tools/web/serve.mjs';
@@ -48,7 +49,8 @@ const chosen = tests
                    .filter((t) => !parts.length || parts.some((p) => t.name.includes(p)))
                    // The longest first, so that it runs beside all the others.
                    .sort((a, b) => (b.timeout || 0) - (a.timeout || 0));
-const jobs = Math.max(1, Number(process.env.WEB_TEST_JOBS) || 4);
+// No more pages at once than the cores: on two cores, four pages starve each other of frames.
+const jobs = Math.max(1, Number(process.env.WEB_TEST_JOBS) || Math.min(4, availableParallelism()));
 
 function closing(passed, failed) {
   console.log(`browser: ${passed} passed, ${failed} failed`);

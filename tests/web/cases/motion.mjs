@@ -47,7 +47,37 @@ async function play(g, picture) {
   const celebration = await g.timed(...presses[1]);
   const began = celebration.find((l) => l.text === 'trace: scene next none');
   const ready = celebration.find((l) => l.text === 'trace: say "Next is ready."');
-  return {timed, drawn: ready.frames - began.frames};
+  // While the stars fly (100 ms to 1.5 s in), whether the game had a frame asked for.
+  const asking = await g.page.evaluate(
+      ([from, to]) =>
+          window.__framesAsked.filter(([at]) => at > from && at < to).map(([, n]) => n > 0),
+      [began.at + 100, began.at + 1500]);
+  return {timed, drawn: ready.frames - began.frames, asking};
+}
+
+/// Keeps the game's time and how many animation frames the page has asked for and not yet had
+/// (window.__framesAsked), every 20 ms and at the end of every frame: a game that moves asks for
+/// the next frame in each one, a still one asks for none until something changes, however few
+/// frames a busy machine gives it.
+function framesAskedFor() {
+  const real = window.requestAnimationFrame.bind(window);
+  let waiting = 0;
+  const note = () => {
+    // The game's time once its code runs (calledRun), not while it is still loading.
+    if (!window.Module || !window.Module.calledRun) return;
+    window.__framesAsked.push([window.Module['_zorelle_game_time'](), waiting]);
+    if (window.__framesAsked.length > 2000) window.__framesAsked.splice(0, 1000);
+  };
+  window.requestAnimationFrame = (fn) => {
+    ++waiting;
+    return real((t) => {
+      --waiting;
+      fn(t);
+      note();
+    });
+  };
+  window.__framesAsked = [];
+  setInterval(note, 20);
 }
 
 /// The page's animation frames held back while window.__holdFrames is true and let through
@@ -110,8 +140,12 @@ export default [
     name: 'reduced motion: the same lines at the same times, and the celebration drawn still',
     timeout: 120000,
     async run(t) {
-      const still = await t.game({context: await t.phone({reducedMotion: 'reduce'})});
-      const moving = await t.game();
+      const stillContext = await t.phone({reducedMotion: 'reduce'});
+      const movingContext = await t.phone();
+      await stillContext.addInitScript(framesAskedFor);
+      await movingContext.addInitScript(framesAskedFor);
+      const still = await t.game({context: stillContext});
+      const moving = await t.game({context: movingContext});
       assert.equal(
           await still.page.evaluate(() => matchMedia('(prefers-reduced-motion: reduce)').matches),
           true, 'the still page reports reduced motion');
@@ -127,11 +161,15 @@ export default [
       const ready = a.timed[1].find(([text]) => text === 'trace: say "Next is ready."');
       assert.equal(ready[1], HOLD, 'NEXT ready with reduced motion, ms after the celebration began');
       assert.ok(a.drawn <= 3, `frames drawn in the celebration's first 2 s: ${a.drawn}`);
-      // The count itself is live: the moving celebration draws on every animation frame it gets
-      // (dozens on an idle machine, three or four when a loaded machine starves the page), the
-      // still one only its first frame and the pictures as they arrive.
-      assert.ok(b.drawn > a.drawn,
-                `frames drawn over the first 2 s: ${b.drawn} without reduced motion, ${a.drawn} with`);
+      // The moving celebration asks for a frame in every frame it gets, all through the stars'
+      // flight, however few a loaded machine gives it (dozens on an idle one, one on two busy
+      // cores); the still one asks only for its first frame and the pictures as they arrive.
+      assert.ok(b.asking.length > 0 && b.asking.every(Boolean),
+                `without reduced motion, a frame asked for at ${b.asking.filter(Boolean).length} ` +
+                    `of ${b.asking.length} moments of the stars' flight`);
+      assert.ok(a.asking.length > 0 && a.asking.some((on) => !on),
+                `with reduced motion, a frame asked for at ${a.asking.filter(Boolean).length} ` +
+                    `of ${a.asking.length} moments of the stars' flight`);
     },
   },
 ];

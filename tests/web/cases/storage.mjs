@@ -143,7 +143,8 @@ export default [
     // few milliseconds apart read the same count unless the tabs take turns and catch up.
     // tests/web/stress/two_tabs.mjs plays many more of these races.
     name: 'two tabs pressing a few ms apart on a slowed CPU spend each lifeline once a press',
-    timeout: 120000,
+    // Four times slower by design, on top of whatever else the machine is doing.
+    timeout: 300000,
     async run(t) {
       const context = await t.phone();
       const a = await t.game({context});
