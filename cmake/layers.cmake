@@ -30,7 +30,8 @@ function(zorelle_layer target src)
   foreach(folder ${layer_UNPARSED_ARGUMENTS})
     file(GLOB cpp CONFIGURE_DEPENDS ${src}/${folder}/*.cpp)
     file(GLOB hpp CONFIGURE_DEPENDS ${src}/${folder}/*.hpp)
-    list(REMOVE_ITEM cpp ${src}/${folder}/main.cpp)
+    # A program's own file is the program's, not the layer's.
+    list(REMOVE_ITEM cpp ${src}/${folder}/main.cpp ${src}/${folder}/poster_rules.cpp)
     list(APPEND sources ${cpp})
     file(MAKE_DIRECTORY ${stage}/${folder})
     foreach(header ${hpp})
@@ -73,8 +74,8 @@ endfunction()
 
 # zorelle_platform_layers(SRC BACKEND PLATFORM): the backend engine/backend/BACKEND/ as
 # zorelle_BACKEND, above the engine, and the platform's start-up app/PLATFORM/ as
-# zorelle_app_PLATFORM, above the shared start-up and that backend (its main.cpp is left to the
-# program).
+# zorelle_app_PLATFORM, above the shared start-up and that backend (its main.cpp, and the web's
+# poster_rules.cpp, are left to their programs).
 function(zorelle_platform_layers src backend platform)
   zorelle_layer(zorelle_${backend} ${src} engine/backend/${backend} BELOW zorelle_engine)
   zorelle_layer(zorelle_app_${platform} ${src} app/${platform} BELOW zorelle_app zorelle_${backend})

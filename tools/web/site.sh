@@ -45,7 +45,7 @@ if [ ${#missing[@]} -gt 0 ]; then
   echo "site.sh: missing ${missing[*]} (Debian packages: webp pngquant imagemagick librsvg2-bin fonttools python3-brotli nodejs)" >&2
   exit 1
 fi
-for f in "$WASM/zorelle.js" "$WASM/zorelle.wasm" "$PAGE/sw.js" "$ICON_SVG"; do
+for f in "$WASM/zorelle.js" "$WASM/zorelle.wasm" "$WASM/poster_rules.js" "$PAGE/sw.js" "$ICON_SVG"; do
   [ -f "$f" ] || { echo "site.sh: missing $f" >&2; exit 1; }
 done
 mkdir -p "$CACHE"
@@ -263,18 +263,18 @@ EOF
 version=$( (
   cd "$NEW"
   find . -type f ! -name .entries -print0 | LC_ALL=C sort -z | xargs -0 sha256sum
-  cat "$PAGE/sw.js" "$ROOT/src/app/web/load_order.json" "$ROOT/src/app/web/title_layout.json" |
-    sha256sum
+  cat "$PAGE/sw.js" "$ROOT/src/app/web/load_order.json" "$ROOT/src/app/web/title_layout.json" \
+    "$WASM/poster_rules.js" | sha256sum
 ) | sha256sum | cut -c1-12)
 
 node - "$NEW" "$version" "$PAGE/sw.js" "$ROOT/src/app/web/load_order.json" \
-  "$ROOT/src/app/web/title_layout.json" <<'EOF'
+  "$ROOT/src/app/web/title_layout.json" "$WASM/poster_rules.js" <<'EOF'
 // Writes assets/files.json and sw.js from the assembled files, and tells poster.js which images
-// the title screen draws and where, so that it asks for them and paints them before the game
-// has started.
+// the title screen draws and where, and the game's rules for placing them (compiled to plain
+// JavaScript), so that it asks for them and paints them before the game has started.
 const fs = require('fs');
 const path = require('path');
-const [dir, version, template, orderFile, layoutFile] = process.argv.slice(2);
+const [dir, version, template, orderFile, layoutFile, rulesFile] = process.argv.slice(2);
 const files = {};
 for (const line of fs.readFileSync(path.join(dir, '.entries'), 'utf8').split('\n')) {
   if (!line) continue;
@@ -308,6 +308,10 @@ const posterFile = path.join(dir, 'poster.js');
 let poster = fs.readFileSync(posterFile, 'utf8');
 if (!/^( *var TITLE = ).*;$/m.test(poster)) throw new Error('poster.js: no place for TITLE');
 poster = poster.replace(/^( *var TITLE = ).*;$/m, (_, head) => head + JSON.stringify(title) + ';');
+const rules = fs.readFileSync(rulesFile, 'utf8').trim();
+if (!/^var posterRules=/.test(rules)) throw new Error(`${rulesFile}: not the poster's rules`);
+if (!/^ *var posterRules = null;$/m.test(poster)) throw new Error('poster.js: no place for its rules');
+poster = poster.replace(/^ *var posterRules = null;$/m, () => rules + ';');
 fs.writeFileSync(posterFile, poster);
 
 const list = [];

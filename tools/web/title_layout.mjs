@@ -2,8 +2,8 @@
 // Writes src/app/web/title_layout.json: where the title screen draws its images, as the headless
 // game reports them, so that the web page can paint the same title before the game's code has
 // arrived. Every place and size on the title is a + b * content width + c * content height; the
-// game is dumped on three content areas to read a, b and c, and on more to check that rule.
-// The desktop test WebTitleLayout checks the file against the game at other sizes too.
+// game is dumped on three content areas to read a, b and c. The desktop test WebTitleLayout
+// checks the file against the game on screens of other shapes, by the game's own content area.
 //
 //   tools/web/title_layout.mjs [BUILD/zorelle]      (default: build/zorelle)
 import {execFileSync} from 'node:child_process';
@@ -37,21 +37,6 @@ const images = base.map((o, i) => {
   }
   return entry;
 });
-
-const at = (coef, cw, ch) => coef[0] + coef[1] * cw + coef[2] * ch;
-for (const [w, h] of [[750, 1334], [1170, 2532], [640, 1136], [1024, 768], [860, 1200]]) {
-  const r = h / w;
-  const cw = r > 1.5 ? 800 : Math.min(900, Math.ceil(1200 / r));
-  const ch = r < 1.5 ? 1200 : Math.ceil(800 * r);
-  const got = drawn(w, h);
-  const same = got.length === images.length && got.every((o, i) =>
-      o.image === images[i].image && o.alpha === images[i].alpha &&
-      KEYS.every((k) => Math.abs(at(images[i][k], cw, ch) - o[k]) < 1e-9));
-  if (!same) {
-    console.error(`title_layout: at ${w}x${h} the title is not a + b w + c h of its area`);
-    process.exit(1);
-  }
-}
 
 const file = {
   about: 'Made by tools/web/title_layout.mjs from the headless game: the title screen\'s images ' +

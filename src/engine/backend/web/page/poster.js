@@ -1,37 +1,27 @@
 // The title screen painted by the page itself, the moment its five pictures have arrived, so a
 // phone on a slow line sees it without waiting for the game's code; the game's first frame then
-// takes its place with the same pixels. The places come from the game (site.sh fills TITLE in
-// from src/app/web/title_layout.json); the rules below are the engine's: the content area of
-// app/config.cpp, the pixel edges of engine::Viewport::pixelRect, the filters of the painter.
+// takes its place with the same pixels. site.sh fills in the places, from the game (TITLE, from
+// src/app/web/title_layout.json), and the rules, compiled from the game's own code to plain
+// JavaScript (posterRules, the build's poster_rules.js: the content area and the pixel edges);
+// the filters below are the painter's.
 'use strict';
 
 (function() {
   // The title's images bottom to top at each scale, and where each is drawn: centre and size
   // as [a, b, c] = a + b * content width + c * content height.
   var TITLE = null;
+  var posterRules = null;
+  // rules.area(w, h): the content area for a screen of w x h pixels, its scale and where it
+  // lands, and whether it takes the @2x images; rules.pixelRect(w, h, cx, cy, cw, ch): the
+  // pixels of the rectangle of content units with that centre and size.
+  var rules = null;
+  if (posterRules) posterRules(rules = {});
 
-  // The content area for a screen of w x h pixels, and where it lands on the screen.
-  function contentArea(w, h) {
-    var r = h / w;
-    var cw = r > 1.5 ? 800 : Math.min(900, Math.ceil(1200 / r));
-    var ch = r < 1.5 ? 1200 : Math.ceil(800 * r);
-    var scale = Math.min(w / cw, h / ch);
-    return {w: cw, h: ch, scale: scale, x: (w - cw * scale) / 2, y: (h - ch * scale) / 2};
-  }
-
-  // From 1.3 pixels a unit on, the @2x images.
-  function hiRes(canvas) {
-    return contentArea(canvas.width, canvas.height).scale >= 1.3;
-  }
-
-  // Each edge rounded half up on its own, as the engine does.
-  function pixelRect(area, place) {
+  // Where one of the title's places lands on a screen of w x h pixels.
+  function pixelRect(w, h, place) {
+    var area = rules.area(w, h);
     function at(c) { return c[0] + c[1] * area.w + c[2] * area.h; }
-    var cx = at(place.cx), cy = at(place.cy), hw = Math.abs(at(place.w)) / 2,
-        hh = Math.abs(at(place.h)) / 2;
-    function edge(units, offset) { return Math.floor(offset + units * area.scale + 0.5); }
-    var left = edge(cx - hw, area.x), top = edge(cy - hh, area.y);
-    return {x: left, y: top, w: edge(cx + hw, area.x) - left, h: edge(cy + hh, area.y) - top};
+    return rules.pixelRect(w, h, at(place.cx), at(place.cy), at(place.w), at(place.h));
   }
 
   // The painter's filters: nearest where an image is drawn larger than its pixels, smooth where
@@ -46,8 +36,9 @@
   // loader (a promise of an ImageBitmap). Returns null when there is nothing to paint.
   window.zorellePoster = function(screen, load) {
     var canvas = document.getElementById('poster');
-    if (!TITLE || !canvas || !canvas.getContext) return null;
-    var urls = hiRes(screen) ? TITLE.hi : TITLE.lo;
+    if (!TITLE || !rules || !canvas || !canvas.getContext) return null;
+    var hiRes = rules.area(screen.width, screen.height).hiRes;
+    var urls = hiRes ? TITLE.hi : TITLE.lo;
     var bitmaps = null;  // once every picture is in
     var gone = false;    // the game's own frame has taken over
     var arrived = Promise.all(urls.map(load)).then(function(list) {
@@ -65,9 +56,8 @@
       ctx.globalAlpha = 1;
       ctx.fillStyle = '#000';
       ctx.fillRect(0, 0, canvas.width, canvas.height);
-      var area = contentArea(canvas.width, canvas.height);
       TITLE.places.forEach(function(place, i) {
-        var r = pixelRect(area, place);
+        var r = pixelRect(canvas.width, canvas.height, place);
         if (r.w <= 0 || r.h <= 0) return;
         smoothing(ctx, bitmaps[i], r);
         ctx.globalAlpha = place.alpha;
@@ -81,10 +71,10 @@
     // topmost picture under it (a button, or the art behind) and where on it, so that
     // at(w, h) finds the same spot on a screen of another shape (a phone turned meanwhile).
     function aim(px, py) {
-      var area = contentArea(screen.width, screen.height);
+      var area = rules.area(screen.width, screen.height);
       var on = -1, u = 0, v = 0;
       TITLE.places.forEach(function(place, i) {
-        var r = pixelRect(area, place);
+        var r = pixelRect(screen.width, screen.height, place);
         if (r.w > 0 && r.h > 0 && px >= r.x && px < r.x + r.w && py >= r.y && py < r.y + r.h) {
           on = i;
           u = (px - r.x) / r.w;
@@ -96,15 +86,15 @@
         v = (py - area.y) / (area.h * area.scale);
       }
       return function at(w, h) {
-        var now = contentArea(w, h);
+        var now = rules.area(w, h);
         if (on < 0) return [now.x + u * now.w * now.scale, now.y + v * now.h * now.scale];
-        var r = pixelRect(now, TITLE.places[on]);
+        var r = pixelRect(w, h, TITLE.places[on]);
         return [r.x + u * r.w, r.y + v * r.h];
       };
     }
 
     return {
-      hiRes: hiRes(screen),
+      hiRes: hiRes,
       aim: aim,
       // Resolves true once painted, false if the game's frame came first or a picture failed.
       painted: arrived.then(paint, function() { return false; }),
