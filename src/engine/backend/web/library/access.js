@@ -6,6 +6,11 @@
 
 mergeInto(LibraryManager.library, {
   $ZM__deps: ['$ZW', '$stringToNewUTF8', 'free'],
+  // The page's part kept here: the elements placed again over what is drawn (the page's zoom
+  // moved the canvas and not its pixels).
+  $ZM__postset: 'Module["zorelle"].mirror = {' +
+      'place: function() { if (ZM.tree) ZM.show(ZM.tree); },' +
+      '};',
   $ZM: {
     elements: null,       // by the tree's key (made at the first tree: a library holds no objects)
     tree: null,           // the last tree shown
@@ -24,11 +29,10 @@ mergeInto(LibraryManager.library, {
 
     press: function(key) {
       var page = ZW.page();
-      if (page.audioContext) page.audioContext();
-      if (page.unlockAudio) page.unlockAudio();
-      var deliver = page.deliver || function(job) { job(); };
+      page.audio.context();
+      page.audio.unlock();
       // As a touch is: at once, or once question 1's files are in.
-      deliver(function() {
+      page.presses.deliver(function() {
         var text = stringToNewUTF8(key);
         Module['_zorelle_on_press'](text);
         _free(text);
@@ -45,7 +49,7 @@ mergeInto(LibraryManager.library, {
         var el = e.target.closest ? e.target.closest('[data-key]') : null;
         if (!el || el.dataset.role !== 'button') return;
         e.preventDefault();
-        var up = ZW.page().pointerUp;
+        var up = ZW.page().presses.lastRelease();
         if (up && Math.abs(e.clientX - up.x) <= 1 && Math.abs(e.clientY - up.y) <= 1) return;
         ZM.press(el.dataset.key);
       });
@@ -179,7 +183,6 @@ mergeInto(LibraryManager.library, {
       var root = ZM.root();
       if (!root) return;
       ZM.tree = tree;
-      ZW.page().placeMirror = function() { ZM.show(ZM.tree); };
       if (!ZM.elements) ZM.elements = new Map();
       ZM.listen(root);
       var canvas = ZW.page().canvas;

@@ -1,8 +1,7 @@
-// The page's side of the web backend, shared by the other library files: the page's own state,
+// The page's side of the web backend, shared by the other library files: the way to the page,
 // the strings C++ has handed across, and the event loop's wake-ups. The page (boot.js) has
-// already loaded what start-up reads before the game starts and left it in Module.zorelle: the
-// canvas, the list of served files, the sounds decoded so far, the audio context (opened at the
-// first touch) and the font families.
+// already loaded what start-up reads before the game starts; Module.zorelle holds its parts,
+// each kept by its owner and read through its functions (boot.js's createPage lists them).
 
 mergeInto(LibraryManager.library, {
   $ZW: {
@@ -14,15 +13,7 @@ mergeInto(LibraryManager.library, {
 
     // The served file behind a path of the asset folder ("/assets/title@2x.png").
     file: function(path) {
-      var name = path.replace(/^\/assets\//, '');
-      return ZW.page().files[name];
-    },
-
-    // Something the screen may wait for (an image, a font) has arrived or failed for good: the
-    // screen is drawn again only if its last frame went without something (a full-screen
-    // redraw is costly, and most files are fetched ahead for later screens).
-    assetReady: function() {
-      if (ZW.page().waiting && Module['_zorelle_on_asset_ready']) Module['_zorelle_on_asset_ready']();
+      return ZW.page().files.entry(path.replace(/^\/assets\//, ''));
     },
   },
 
@@ -39,7 +30,7 @@ mergeInto(LibraryManager.library, {
 
   zorelle_first_frame_shown__deps: ['$ZW'],
   zorelle_first_frame_shown: function() {
-    if (ZW.page().onFirstFrame) ZW.page().onFirstFrame();
+    ZW.page().start.firstFrame();
   },
 
   zorelle_page_language__deps: ['$ZW', '$stringToNewUTF8'],
@@ -58,11 +49,10 @@ mergeInto(LibraryManager.library, {
     var why = '';
     if (!f) {
       why = 'not served by this site';
-    } else if (/\.mp3$/.test(f.url) && page.soundFailed[f.url]) {
-      why = page.soundFailed[f.url];
+    } else if (/\.mp3$/.test(f.url)) {
+      why = page.sounds.problem(f.url);
     } else if (/^assets\/fonts\//.test(f.url)) {
-      var face = page.faces[page.familyOfFile[UTF8ToString(path).replace(/^.*\//, '')]];
-      if (face && face.givenUp && !face.ready) why = face.why;
+      why = page.fonts.problem(UTF8ToString(path).replace(/^.*\//, ''));
     }
     return why ? stringToNewUTF8(why) : 0;
   },

@@ -6,6 +6,12 @@
 
 mergeInto(LibraryManager.library, {
   $ZWPaint__deps: ['$ZW', '$ZWText'],
+  // The page's part kept here: frames drawn, and whether the last lacked a file.
+  $ZWPaint__postset: 'Module["zorelle"].frames = {' +
+      'drawn: function() { return ZWPaint.framesDrawn; },' +
+      'waiting: function() { return ZWPaint.waiting; },' +
+      'assetReady: function() { ZWPaint.assetReady(); },' +
+      '};',
   $ZWPaint: {
     layout: null,  // {field: {kind: 0, x: 1, ...}, kind: {image: 0, ...}, count: N}
     gl: null,
@@ -22,6 +28,15 @@ mergeInto(LibraryManager.library, {
     placeholders: null,  // Map: "WxH" -> the placeholder's texture entry
     frame: 0,
     last: null,  // the last frame's commands and clip, to draw it again for a picture
+    framesDrawn: 0,
+    waiting: false,  // the last frame went without a file still on its way
+
+    // Something the screen may wait for (an image, a font) has arrived or failed for good: the
+    // screen is drawn again only if its last frame went without something (a full-screen
+    // redraw is costly, and most files are fetched ahead for later screens).
+    assetReady: function() {
+      if (ZWPaint.waiting && Module['_zorelle_on_asset_ready']) Module['_zorelle_on_asset_ready']();
+    },
 
     compile: function(gl, vs, fs) {
       function shader(type, src) {
@@ -58,7 +73,7 @@ mergeInto(LibraryManager.library, {
       if (!gl) {
         // Nothing can be drawn: the page says so instead of its first frame.
         ZWPaint.unavailable = true;
-        if (ZW.page().onNoGraphics) ZW.page().onNoGraphics();
+        ZW.page().start.noGraphics();
         return;
       }
       ZWPaint.webgl2 = typeof WebGL2RenderingContext !== 'undefined' &&
@@ -68,7 +83,7 @@ mergeInto(LibraryManager.library, {
         ZWPaint.lost = true;
       });
       canvas.addEventListener('webglcontextrestored', ZWPaint.restore);
-      if (ZW.page().loader) ZW.page().loader.onOnline(ZWPaint.fetchFailed);
+      ZW.page().files.loader.onOnline(ZWPaint.fetchFailed);
       ZWPaint.setup(gl);
     },
 
@@ -125,14 +140,14 @@ mergeInto(LibraryManager.library, {
       e.tex = null;
       e.mips = false;
       e.mag = e.min = 0;
-      ZW.page().bitmap.again(e.url).then(function(bitmap) {
+      ZW.page().files.bitmap.again(e.url).then(function(bitmap) {
         return ZWPaint.uploadInStrips(e, bitmap);
       }).then(function() {
-        ZW.assetReady();
+        ZWPaint.assetReady();
       }).catch(function(err) {
         e.failed = true;
         console.warn('assets: ' + path + ': ' + err.message + '; drawn as a placeholder');
-        ZW.assetReady();
+        ZWPaint.assetReady();
       });
     },
 
@@ -171,11 +186,11 @@ mergeInto(LibraryManager.library, {
       function say(line) {
         if (e.said !== line) console.warn(e.said = line);
       }
-      e.done = page.bitmap(e.url)
+      e.done = page.files.bitmap(e.url)
           .catch(function(err) {
             var other = ZWPaint.otherVariant(path);
             if (!other) throw err;
-            return page.bitmap(ZW.file(other).url).then(function(bitmap) {
+            return page.files.bitmap(ZW.file(other).url).then(function(bitmap) {
               say('assets: ' + path + ': ' + err.message + '; drawn from ' + other);
               e.url = ZW.file(other).url;
               return bitmap;
@@ -189,14 +204,14 @@ mergeInto(LibraryManager.library, {
             e.failed = e.loading = false;
             // One drawn as a placeholder until now: the screen is drawn again with it.
             if (late && Module['_zorelle_on_asset_ready']) Module['_zorelle_on_asset_ready']();
-            else ZW.assetReady();
+            else ZWPaint.assetReady();
           })
           .catch(function(err) {
             e.failed = true;
             e.loading = false;
             e.drawn = ZWPaint.frame;  // the frame that shows the placeholder is no new need
             say('assets: ' + path + ': ' + err.message + '; drawn as a placeholder');
-            ZW.assetReady();
+            ZWPaint.assetReady();
           });
     },
 
@@ -338,7 +353,7 @@ mergeInto(LibraryManager.library, {
     text: function(textId, fontId, points, r, g, b) {
       var rgb = Math.round(r * 255) + ',' + Math.round(g * 255) + ',' + Math.round(b * 255);
       // A font that arrives late is a new key: its texts are drawn again in it.
-      var font = ZW.page().faces[ZWText.family(ZW.strings[fontId])];
+      var font = ZWText.face(ZW.strings[fontId]);
       var key = fontId + '|' + points + '|' + rgb + '|' + textId + (font && font.ready ? '' : '|');
       var e = ZWPaint.texts.get(key);
       if (!e) {
@@ -489,8 +504,8 @@ mergeInto(LibraryManager.library, {
           ZWPaint.texts.delete(key);
         }
       });
-      ZW.page().framesDrawn = (ZW.page().framesDrawn || 0) + 1;
-      ZW.page().waiting = !complete;
+      ZWPaint.framesDrawn++;
+      ZWPaint.waiting = !complete;
       return complete;
     },
 
@@ -524,25 +539,25 @@ mergeInto(LibraryManager.library, {
   zorelle_prefetch_images__deps: ['$ZW', '$ZWPaint'],
   zorelle_prefetch_images: function(hiRes) {
     var files = ZW.page().files;
-    var names = Object.keys(files).filter(function(n) { return /\.(png|jpg)$/.test(n); });
+    var names = files.names().filter(function(n) { return /\.(png|jpg)$/.test(n); });
     var wanted = names.filter(function(n) {
       var hi = /@2x\./.test(n);
       var base = n.replace('@2x.', '.');
-      return hiRes ? (hi || !files[base.replace(/(\.[a-z]+)$/, '@2x$1')]) : !hi;
+      return hiRes ? (hi || !files.entry(base.replace(/(\.[a-z]+)$/, '@2x$1'))) : !hi;
     });
     function load(list) {
       return Promise.all(list.map(function(n) { return ZWPaint.image('/assets/' + n).done; }));
     }
     // Question 1's images first: a START tapped early waits for them, and only for them.
-    var order = ZW.page().order || {question: []};
+    var order = files.order();
     var first = wanted.filter(function(n) {
       return order.question.indexOf(n.replace('@2x.', '.')) >= 0;
     });
     load(first).then(function() {
-      if (ZW.page().onQuestionReady) ZW.page().onQuestionReady();
+      ZW.page().start.questionReady();
       return load(wanted);
     }).then(function() {
-      if (ZW.page().onPrefetched) ZW.page().onPrefetched();
+      ZW.page().start.allFetched();
     });
   },
 });

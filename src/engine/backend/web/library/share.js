@@ -3,7 +3,7 @@
 mergeInto(LibraryManager.library, {
   // The link as url_opener.cpp has put it ("sms:?&body=…"), as the trace line says.
   zorelle_open_url: function(url) {
-    Module['zorelle'].openUrl(UTF8ToString(url));
+    Module['zorelle'].share.open(UTF8ToString(url));
   },
 
   zorelle_share_files__deps: ['$ZW', '$ZWPaint'],
@@ -34,7 +34,7 @@ mergeInto(LibraryManager.library, {
     function again() {
       share().catch(function(e) {
         if (!e || e.name !== 'AbortError') {
-          page.openUrl('mailto:?subject=' + encodeURIComponent(title) + '&body=' +
+          page.share.open('mailto:?subject=' + encodeURIComponent(title) + '&body=' +
                        encodeURIComponent(text));
         }
       });
@@ -42,13 +42,13 @@ mergeInto(LibraryManager.library, {
     // A share needs a fresh gesture; a tap that waited for the game has none left by now, so
     // the page asks for one more (a share the player cancels is no refusal).
     var activation = navigator.userActivation;
-    if (activation && !activation.isActive && page.askForTap) {
-      page.askForTap(page.text('pageTapToSend', 'Tap here to send the invitation'), again);
+    if (activation && !activation.isActive) {
+      page.share.askForTap(page.text('pageTapToSend', 'Tap here to send the invitation'), again);
       return 1;
     }
     share().catch(function(e) {
-      if (e && e.name === 'NotAllowedError' && page.askForTap) {
-        page.askForTap(page.text('pageTapToSend', 'Tap here to send the invitation'), again);
+      if (e && e.name === 'NotAllowedError') {
+        page.share.askForTap(page.text('pageTapToSend', 'Tap here to send the invitation'), again);
       }
     });
     return 1;

@@ -44,7 +44,7 @@ mergeInto(LibraryManager.library, {
     },
 
     gainOf: function(c) {
-      var ctx = ZW.page().audioContext();
+      var ctx = ZW.page().audio.context();
       if (!c.gain && ctx) {
         c.gain = ctx.createGain();
         c.gain.gain.value = c.volume;
@@ -72,7 +72,7 @@ mergeInto(LibraryManager.library, {
   zorelle_sound_load: function(index, path) {
     var f = ZW.file(UTF8ToString(path));
     ZWSound.sounds[index] = f ? f.url : null;
-    var buffer = f ? ZW.page().sounds[f.url] : null;
+    var buffer = f ? ZW.page().sounds.buffer(f.url) : null;
     return buffer ? buffer.duration * 1000 : -1;
   },
 
@@ -81,10 +81,10 @@ mergeInto(LibraryManager.library, {
   zorelle_sound_play: function(index, channel, maxMs) {
     var url = ZWSound.sounds[index];
     var page = ZW.page();
-    var buffer = url ? page.sounds[url] : null;
+    var buffer = url ? page.sounds.buffer(url) : null;
     // One given up on is fetched again, to play from the next time on.
-    if (!buffer && url && page.soundFailed[url] && page.soundLoads[url]) page.soundLoads[url]();
-    var ctx = page.audioContext();
+    if (!buffer && url) page.sounds.retry(url);
+    var ctx = page.audio.context();
     if (!buffer || !ctx) return;
     var c = ZWSound.channel(channel);
     ZWSound.silence(c);
@@ -152,6 +152,6 @@ mergeInto(LibraryManager.library, {
   zorelle_sound_pause__deps: ['$ZW', '$ZWSound'],
   zorelle_sound_pause: function(paused) {
     ZWSound.paused = paused !== 0;
-    ZW.page().setAudioPaused(ZWSound.paused);
+    ZW.page().audio.setPaused(ZWSound.paused);
   },
 });

@@ -5,26 +5,33 @@ mergeInto(LibraryManager.library, {
   $ZWText: {
     canvas: null,
     context: null,
+    fontFiles: {},  // the game's font names to their files
+    fallbackFrom: {},  // families given up on to the frame their texts were first drawn without
 
     family: function(font) {
-      return ZW.page().familyOfFile[ZW.page().fontFiles[font]] || 'sans-serif';
+      return ZW.page().fonts.familyOf(ZWText.fontFiles[font]) || 'sans-serif';
+    },
+
+    // The page's state of a font: {ready, givenUp, want()}, if the page serves it.
+    face: function(font) {
+      return ZW.page().fonts.face(ZWText.family(font));
     },
 
     // Whether a font's texts can be drawn: it has arrived, or it was given up on (they are drawn
     // in the browser's own font meanwhile); a text in one still on its way waits for it.
     fontLoaded: function(font) {
-      var face = ZW.page().faces[ZWText.family(font)];
+      var face = ZWText.face(font);
       return !face || face.ready || face.givenUp;
     },
 
     // A new text in a font given up on asks for the font again; not the texts that waited for
     // it and are drawn in the browser's font the moment it was given up on.
     wanted: function(font) {
-      var page = ZW.page();
-      var face = page.faces[ZWText.family(font)];
+      var face = ZWText.face(font);
       if (!face || !face.givenUp || face.ready) return;
-      if (face.fallbackFrom === undefined) face.fallbackFrom = page.framesDrawn || 0;
-      else if ((page.framesDrawn || 0) > face.fallbackFrom) face.want();
+      var family = ZWText.family(font), frames = ZW.page().frames.drawn();
+      if (ZWText.fallbackFrom[family] === undefined) ZWText.fallbackFrom[family] = frames;
+      else if (frames > ZWText.fallbackFrom[family]) face.want();
     },
 
     // The 2D canvas that measures and rasterises every text, at a font and a size in pixels.
@@ -58,9 +65,9 @@ mergeInto(LibraryManager.library, {
     },
   },
 
-  zorelle_font_add__deps: ['$ZW'],
+  zorelle_font_add__deps: ['$ZWText'],
   zorelle_font_add: function(name, file) {
-    ZW.page().fontFiles[UTF8ToString(name)] = UTF8ToString(file);
+    ZWText.fontFiles[UTF8ToString(name)] = UTF8ToString(file);
   },
 
   zorelle_text_width__deps: ['$ZWText'],

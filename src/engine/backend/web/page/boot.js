@@ -124,27 +124,79 @@
     return compiled;
   }
 
-  // What the game's library reads as Module.zorelle, and what it calls back.
-  function createPage(canvas, loader) {
+  // The served files (assets/files.json) and the page's loaders: every fetch (loader.js) and
+  // the images, decoded off the main thread (bitmapLoader).
+  function createFiles(loader) {
+    var list = {};
+    var order = {beforeTitle: [], question: []};
+    return {
+      loader: loader,
+      bitmap: bitmapLoader(loader),
+      listed: function(files) {
+        list = files.files;
+        order = files.order;
+      },
+      // The served file of an asset by its name ("title@2x.png"): {url, bytes}.
+      entry: function(name) { return list[name]; },
+      names: function() { return Object.keys(list); },
+      // The names wanted before the title (beforeTitle) and for question 1 (question).
+      order: function() { return order; },
+    };
+  }
+
+  // Opening the sound device holds the main thread for tens of milliseconds, so it waits for
+  // the first touch or key (no sound may start before one anyway); without Web Audio the game
+  // plays silently. Sound is suspended while the page is hidden, and until a gesture allows it.
+  function createAudio() {
     var AudioContextClass = window.AudioContext || window.webkitAudioContext;
-    var OfflineContextClass = window.OfflineAudioContext || window.webkitOfflineAudioContext;
-    var audio = null;
-    var held = [];  // touches and keys waiting for the game and question 1's files
-    var queue = [];  // touches and keys waiting for their turn: {job, free}
+    var context = null, unlocked = false, paused = false;
+    var audio = {
+      // The sound device, opened on the first call; null without Web Audio.
+      context: function() {
+        if (!context && AudioContextClass) {
+          context = new AudioContextClass();
+          if (paused || !unlocked) context.suspend();
+        }
+        return context;
+      },
+      setPaused: function(on) {
+        paused = on;
+        if (!context) return;
+        if (on) context.suspend();
+        else if (unlocked) context.resume();
+      },
+      // A release or a key is a gesture the browser lets sound start on.
+      unlock: function() {
+        if (unlocked) return;
+        unlocked = true;
+        if (!paused && audio.context()) context.resume();
+      },
+    };
+    return audio;
+  }
+
+  // Touches and keys on their way to the game: at once, or once the game runs and has question
+  // 1's files (on the loading screen until then), so that a press on the page's own title is
+  // neither lost nor opens a screen half drawn. In order; each batch that may press a button
+  // (all but moves) under the boxes' lock (shared_boxes.js), the ones that came while it waited
+  // for the lock with it.
+  function createPresses(boxes, loading) {
+    var held = [];  // waiting for the game and question 1's files
+    var queue = [];  // waiting for their turn: {job, free}
     var telling = false;  // some are being told under the boxes' lock
+    var ready = false;  // question 1's files are in
+    var lastUp = null;  // where the last pointer was released
     function run(q) {
       q.job();
     }
-    // In order; each batch that may press a button (all but moves) under the boxes' lock
-    // (shared_boxes.js), the ones that came while it waited for the lock with it.
     function tell() {
       while (!telling && queue.length) {
-        if (queue[0].free || !page.boxes) {
+        if (queue[0].free || !boxes) {
           run(queue.shift());
           continue;
         }
         telling = true;
-        page.boxes.change(function() {
+        boxes.change(function() {
           queue.splice(0).forEach(run);
         }).then(function() {
           telling = false;
@@ -152,89 +204,11 @@
         });
       }
     }
-    var loading = document.getElementById('loading');
-    var page = {
-      canvas: canvas,
-      language: LANGUAGE,
-      text: text,
-      files: {},
-      order: {beforeTitle: [], question: []},
-      sounds: {},
-      soundFailed: {},  // sounds given up on, to why
-      fontFiles: {},    // the game's font names to their files
-      familyOfFile: {}, // font files to their font families
-      faces: {},        // families to their state: {ready, givenUp, why, want()}
-      fonts: {},        // font files to their loaders
-      soundLoads: {},   // sound urls to their loaders
-      laterFiles: [],   // loaders of the fonts and sounds fetched after the first frame
-      questionFonts: Promise.resolve(),
-      later: Promise.resolve(),
-      loader: loader,
-      bitmap: bitmapLoader(loader),
-      // Sounds are decoded by an offline context, which costs nothing to make.
-      decoder: OfflineContextClass ? new OfflineContextClass(2, 1, 44100) : null,
-      framesDrawn: 0,
-      // With ?trace, each line printed as {text, at: the game's time in ms, frames: framesDrawn
-      // then}: when the rules said it, however late a busy page got there.
-      printed: null,
-      poster: null,     // the page's own title until the game's first frame
-      firstFrame: false,
-      waiting: false,   // the last frame lacked a file still on its way
-      questionReady: false,
-      unlocked: false,
-      audioPaused: false,
-      started: false,
-      // Opening the sound device holds the main thread for tens of milliseconds, so it waits
-      // for the first touch or key (no sound may start before one anyway). Null without Web
-      // Audio: the game plays silently.
-      audioContext: function() {
-        if (!audio && AudioContextClass) {
-          audio = new AudioContextClass();
-          if (page.audioPaused || !page.unlocked) audio.suspend();
-        }
-        return audio;
-      },
-      onFirstFrame: function() {
-        page.firstFrame = true;
-        canvas.classList.add('ready');
-        if (page.poster) page.poster.remove();
-        // A touch held since before the game ran keeps the loading state up.
-        if (!held.length) loading.classList.add('done');
-        page.showsTitle('game');
-        document.documentElement.dataset.ready = 'true';
-        // Everything up to the title is in (so the worker's copies cost 304s, not bytes): from
-        // now on a launch offline gets at least as far again.
-        registerServiceWorker().catch(function() {});
-        // Question 1's font first, then what the other screens use.
-        page.questionFonts = Promise.all(page.order.question.filter(isFont).map(function(name) {
-          return page.fonts[name]();
-        }));
-        page.later = page.questionFonts.catch(function() {}).then(function() {
-          return Promise.all(page.laterFiles.map(function(load) { return load(); }));
-        });
-      },
-      // Question 1's images are on the GPU: once its font is in too, held touches and keys go
-      // through in order.
-      onQuestionReady: function() {
-        page.questionFonts.catch(function() {}).then(function() {
-          page.questionReady = true;
-          if (held.length) loading.classList.add('done');
-          queue.push.apply(queue, held.splice(0));
-          tell();
-        });
-      },
-      // The title is on the screen, painted by the page or by the game: the first of the two
-      // is what a player sees first (data-title says which).
-      showsTitle: function(by) {
-        if (!document.documentElement.dataset.title) document.documentElement.dataset.title = by;
-      },
-      // What the game is told of a touch or a key: at once, or once the game runs and has
-      // question 1's files (on the loading screen until then), so that a press on the page's
-      // own title is neither lost nor opens a screen half drawn. free: it presses nothing (a
-      // move), so it needs no lock of its own.
+    return {
+      // free: the press presses nothing (a move), so it needs no lock of its own.
       deliver: function(job, free) {
         var entry = {job: job, free: !!free};
-        if (page.questionReady) {
+        if (ready) {
           queue.push(entry);
           return tell();
         }
@@ -245,13 +219,132 @@
         }
         held.push(entry);
       },
-      boxes: window.zorelleSharedBoxes ? window.zorelleSharedBoxes() : null,
+      // Question 1's files are in: the held presses go through, in order.
+      release: function() {
+        ready = true;
+        if (held.length) loading.classList.add('done');
+        queue.push.apply(queue, held.splice(0));
+        tell();
+      },
+      ready: function() { return ready; },
+      holding: function() { return held.length > 0; },
+      // A click the browser makes of a pointer's release, at its point, is that same press.
+      released: function(at) { lastUp = at; },
+      lastRelease: function() { return lastUp; },
+    };
+  }
+
+  // The title on the screen: the page's own picture of it (poster.js) until the game's first
+  // frame, and the first of the two is what a player sees first (data-title says which).
+  function createTitle(canvas, bitmap) {
+    var poster = window.zorellePoster ? window.zorellePoster(canvas, bitmap) : null;
+    var title = {
+      // The spot a touch at canvas pixel (x, y) on the page's picture aims at, found again on
+      // the screen as it is later (see poster.js); null without a picture.
+      aim: function(x, y) { return poster ? poster.aim(x, y) : null; },
+      // Resolves true once the page's picture is up.
+      painted: poster ? poster.painted : Promise.resolve(false),
+      resized: function() {
+        if (poster) poster.resized();
+      },
+      // The game's first frame is up. A touch that comes before question 1's files still aims
+      // by the title's places.
+      remove: function() {
+        if (poster) poster.remove();
+      },
+      shows: function(by) {
+        if (!document.documentElement.dataset.title) document.documentElement.dataset.title = by;
+      },
+    };
+    return title;
+  }
+
+  // The game's part of the page (Module.zorelle), one part per owner; the game's library
+  // (library/*.js) reads each through its functions:
+  //   canvas   the game's canvas
+  //   language, text   the player's language, and the page's own texts in it
+  //   files    the served files and the page's loaders (createFiles)
+  //   fonts    the font faces, by family (createFonts)
+  //   sounds   the decoded sounds (createSounds)
+  //   audio    the sound device (createAudio)
+  //   presses  touches and keys on their way to the game (createPresses)
+  //   title    the page's own picture of the title (createTitle)
+  //   start    the steps of start-up the game tells of (createStart)
+  //   share    one more tap, and leaving for a link (createShare)
+  //   boxes    the tabs' turns at the boxes (shared_boxes.js)
+  //   frames   frames drawn, and whether the last lacked a file (library/paint.js)
+  //   mirror   the elements for screen readers (library/access.js)
+  // The browser tests read printed, framesDrawn, waiting, faces, prefetched and sound(), and
+  // replace openUrl (tests/web/README.md).
+  function createPage(canvas, loader) {
+    var loading = document.getElementById('loading');
+    // The player's language, and text(key, english): the page's own text in it.
+    var page = {canvas: canvas, language: LANGUAGE, text: text, files: createFiles(loader)};
+    page.boxes = window.zorelleSharedBoxes ? window.zorelleSharedBoxes() : null;
+    page.audio = createAudio();
+    page.presses = createPresses(page.boxes, loading);
+    page.title = createTitle(canvas, page.files.bitmap);
+    page.start = createStart(page, loading);
+    page.fonts = createFonts(page.files, function(late) {
+      if (late && Module._zorelle_on_fonts_changed) Module._zorelle_on_fonts_changed();
+      else if (page.frames) page.frames.assetReady();
+    });
+    page.sounds = createSounds(page.files, page.start);
+    page.share = createShare(page);
+    // With ?trace, each line printed as {text, at: the game's time in ms, frames: framesDrawn
+    // then}: when the rules said it, however late a busy page got there.
+    page.printed = null;
+    page.openUrl = function(url) {
+      location.href = url;
+    };
+    Object.defineProperties(page, {
+      framesDrawn: {get: function() { return page.frames ? page.frames.drawn() : 0; }},
+      waiting: {get: function() { return page.frames ? page.frames.waiting() : false; }},
+      faces: {get: function() { return page.fonts.faces(); }},
+      prefetched: {get: function() { return page.start.prefetched(); }},
+    });
+    return page;
+  }
+
+  // The steps of start-up the game tells the page of, in their order, and what each lets go.
+  function createStart(page, loading) {
+    var firstFrame = false, started = false, prefetched = false;
+    var questionFonts = Promise.resolve();  // question 1's fonts, fetched first
+    var later = Promise.resolve();  // every other font and sound
+    var laterFiles = [];  // their loads
+    return {
+      // A font or a sound for after the first frame.
+      later: function(load) { laterFiles.push(load); },
+      firstFrame: function() {
+        firstFrame = true;
+        page.canvas.classList.add('ready');
+        page.title.remove();
+        // A touch held since before the game ran keeps the loading state up.
+        if (!page.presses.holding()) loading.classList.add('done');
+        page.title.shows('game');
+        document.documentElement.dataset.ready = 'true';
+        // Everything up to the title is in (so the worker's copies cost 304s, not bytes): from
+        // now on a launch offline gets at least as far again.
+        registerServiceWorker().catch(function() {});
+        // Question 1's font first, then what the other screens use.
+        questionFonts = Promise.all(page.files.order().question.filter(isFont).map(function(name) {
+          return page.fonts.load(name);
+        }));
+        later = questionFonts.catch(function() {}).then(function() {
+          return Promise.all(laterFiles.map(function(load) { return load(); }));
+        });
+      },
+      // Question 1's images are on the GPU: once its font is in too, held touches and keys go
+      // through in order.
+      questionReady: function() {
+        questionFonts.catch(function() {}).then(page.presses.release);
+      },
       // Every file the game fetches ahead has arrived: now the service worker keeps the rest
       // of the site for offline play, so the first visit is neither slowed down by it nor
       // fetches a file twice.
-      onPrefetched: function() {
-        page.prefetched = true;
-        page.later.catch(function() {}).then(function() {
+      allFetched: function() {
+        prefetched = true;
+        later.catch(function() {}).then(function() {
           return registerServiceWorker().then(function() {
             return navigator.serviceWorker.ready.then(function(r) {
               if (r.active) r.active.postMessage('keep the rest');
@@ -259,22 +352,22 @@
           });
         }).catch(function() {});
       },
-      // Sound is suspended while the page is hidden, and until the first touch allows it.
-      setAudioPaused: function(paused) {
-        page.audioPaused = paused;
-        if (!audio) return;
-        if (paused) audio.suspend();
-        else if (page.unlocked) audio.resume();
+      noGraphics: function() {
+        console.error('zorelle: no WebGL');
+        fail(NO_GRAPHICS);
       },
-      // A release or a key is a gesture the browser lets sound start on.
-      unlockAudio: function() {
-        if (page.unlocked) return;
-        page.unlocked = true;
-        if (!page.audioPaused && page.audioContext()) audio.resume();
-      },
-      openUrl: function(url) {
-        location.href = url;
-      },
+      began: function() { started = true; },
+      hasFirstFrame: function() { return firstFrame; },
+      started: function() { return started; },
+      prefetched: function() { return prefetched; },
+    };
+  }
+
+  // Leaving the page for a link, and one more tap where the browser wants a fresh one (a share
+  // from a tap that waited).
+  function createShare(page) {
+    return {
+      open: function(url) { page.openUrl(url); },
       // Asks for one more tap (the button says what it is for), and runs action on it.
       askForTap: function(text, action) {
         var button = document.getElementById('again');
@@ -288,12 +381,7 @@
         var said = document.getElementById('said');
         if (said) said.textContent = text;
       },
-      onNoGraphics: function() {
-        console.error('zorelle: no WebGL');
-        fail(NO_GRAPHICS);
-      },
     };
-    return page;
   }
 
   // Once, at the game's first frame: the worker keeps what a launch needs up to the title at
@@ -309,11 +397,9 @@
   }
 
   function loadFileList(page) {
-    var listed = page.loader.get('assets/files.json', 'json').then(function(list) {
-      page.files = list.files;
-      page.order = list.order;
-      page.version = list.version;
-      return list.files;
+    var listed = page.files.loader.get('assets/files.json', 'json').then(function(list) {
+      page.files.listed(list);
+      return page.files;
     });
     listed.catch(function() {});  // said once start-up waits for it
     return listed;
@@ -327,73 +413,119 @@
   // Each font's family is known at once; its texts are drawn once it has arrived, or in the
   // browser's own font once it is given up on. A font that arrives later (tried again when a
   // new text needs it, or back online) is used from the next text drawn on; the game measures
-  // texts afresh from then on.
-  function fontFace(page, name, entry) {
-    var file = name.replace(/^fonts\//, '');
-    var family = 'zorelle-' + file.replace(/\.[a-z0-9]+$/i, '');
-    var state = {ready: false, givenUp: false, why: ''};
-    page.familyOfFile[file] = family;
-    page.faces[family] = state;
-    state.want = function() {
-      if (state.ready) return Promise.resolve();
-      var late = state.givenUp;
-      return page.loader.want(entry.url, function(again) {
-        return page.loader.fetch(entry.url, again).then(function(r) {
-          return r.arrayBuffer();
-        }).then(function(bytes) {
-          return new FontFace(family, bytes).load();
+  // texts afresh from then on. arrived(late) hears of each arrival, and of each font given up.
+  function createFonts(files, arrived) {
+    var faces = {};  // families to their state: {ready, givenUp, why, want()}
+    var familyOfFile = {};
+    var loads = {};  // font names to their loads
+    function face(name, entry) {
+      var file = name.replace(/^fonts\//, '');
+      var family = 'zorelle-' + file.replace(/\.[a-z0-9]+$/i, '');
+      var state = {ready: false, givenUp: false, why: ''};
+      familyOfFile[file] = family;
+      faces[family] = state;
+      state.want = function() {
+        if (state.ready) return Promise.resolve();
+        var late = state.givenUp;
+        return files.loader.want(entry.url, function(again) {
+          return files.loader.fetch(entry.url, again).then(function(r) {
+            return r.arrayBuffer();
+          }).then(function(bytes) {
+            return new FontFace(family, bytes).load();
+          });
+        }).then(function(loaded) {
+          document.fonts.add(loaded);
+          state.ready = true;
+          arrived(late);
+        }, function(e) {
+          if (!state.givenUp) {
+            state.givenUp = true;
+            state.why = e && e.message || String(e);
+            console.warn('assets: ' + gamePath(name) + ': ' + state.why +
+                         '; drawn in the browser\'s sans-serif font');
+            arrived(false);
+          }
         });
-      }).then(function(face) {
-        document.fonts.add(face);
-        state.ready = true;
-        if (late && Module._zorelle_on_fonts_changed) Module._zorelle_on_fonts_changed();
-        else if (page.waiting && Module._zorelle_on_asset_ready) Module._zorelle_on_asset_ready();
-      }, function(e) {
-        if (!state.givenUp) {
-          state.givenUp = true;
-          state.why = e && e.message || String(e);
-          console.warn('assets: ' + gamePath(name) + ': ' + state.why +
-                       '; drawn in the browser\'s sans-serif font');
-          if (page.waiting && Module._zorelle_on_asset_ready) Module._zorelle_on_asset_ready();
-        }
-      });
+      };
+      return state.want;
+    }
+    return {
+      // The load of a listed font (its family is known from now on).
+      add: function(name, entry) { return loads[name] = face(name, entry); },
+      load: function(name) { return loads[name](); },
+      familyOf: function(file) { return familyOfFile[file]; },
+      face: function(family) { return faces[family]; },
+      faces: function() { return faces; },
+      // Why a font file's texts are drawn in the browser's font, if they are.
+      problem: function(file) {
+        var state = faces[familyOfFile[file]];
+        return state && state.givenUp && !state.ready ? state.why : '';
+      },
+      retry: function() {
+        Object.keys(faces).forEach(function(family) {
+          if (faces[family].givenUp) faces[family].want();
+        });
+      },
     };
-    return state.want;
   }
 
-  // A sound given up on is not played; it is tried again the next time it would play.
-  function loadSound(page, name, entry) {
-    return page.loader.want(entry.url, function(again) {
-      return page.loader.fetch(entry.url, again).then(function(r) {
-        return r.arrayBuffer();
-      }).then(function(bytes) {
-        return new Promise(function(resolve, reject) {
-          page.decoder.decodeAudioData(bytes, resolve, function(e) {
-            reject(e || new Error('the browser cannot decode it'));
+  // Sounds are decoded by an offline context, which costs nothing to make. A sound given up on
+  // is not played; it is tried again the next time it would play.
+  function createSounds(files, start) {
+    var OfflineContextClass = window.OfflineAudioContext || window.webkitOfflineAudioContext;
+    var decoder = OfflineContextClass ? new OfflineContextClass(2, 1, 44100) : null;
+    var buffers = {};  // by url
+    var failed = {};  // sounds given up on, to why
+    var loads = {};  // by url
+    function load(name, entry) {
+      return files.loader.want(entry.url, function(again) {
+        return files.loader.fetch(entry.url, again).then(function(r) {
+          return r.arrayBuffer();
+        }).then(function(bytes) {
+          return new Promise(function(resolve, reject) {
+            decoder.decodeAudioData(bytes, resolve, function(e) {
+              reject(e || new Error('the browser cannot decode it'));
+            });
           });
         });
+      }).then(function(buffer) {
+        buffers[entry.url] = buffer;
+        delete failed[entry.url];
+      }, function(e) {
+        var said = failed[entry.url];
+        failed[entry.url] = e && e.message || String(e);
+        // Before start-up the game names it itself, with the other files it checks.
+        if (start.started() && !said) {
+          console.warn('assets: ' + gamePath(name) + ': ' + failed[entry.url] + '; not played');
+        }
       });
-    }).then(function(buffer) {
-      page.sounds[entry.url] = buffer;
-      delete page.soundFailed[entry.url];
-    }, function(e) {
-      var said = page.soundFailed[entry.url];
-      page.soundFailed[entry.url] = e && e.message || String(e);
-      // Before start-up the game names it itself, with the other files it checks.
-      if (page.started && !said) {
-        console.warn('assets: ' + gamePath(name) + ': ' + page.soundFailed[entry.url] +
-                     '; not played');
-      }
-    });
+    }
+    var sounds = {
+      // The load of a listed sound; none where nothing can decode it.
+      add: function(name, entry) {
+        if (!decoder) return null;
+        return loads[entry.url] = function() { return load(name, entry); };
+      },
+      buffer: function(url) { return buffers[url] || null; },
+      problem: function(url) { return failed[url] || ''; },
+      // One given up on is fetched again.
+      retry: function(url) {
+        if (failed[url] && loads[url]) loads[url]();
+      },
+      retryAll: function() { Object.keys(failed).forEach(sounds.retry); },
+    };
+    return sounds;
   }
 
   // The questions and the texts of the player's language, which start-up reads as files.
-  function loadQuestions(page, files) {
-    var bank = page.language === 'en' ? 'questions.json' : 'questions-' + page.language + '.json';
+  function loadQuestions(page) {
+    var files = page.files, language = page.language;
+    var bank = language === 'en' ? 'questions.json' : 'questions-' + language + '.json';
     Module.FS.mkdir('/assets');
-    return Promise.all([bank, 'texts-' + page.language + '.json'].map(function(name) {
-      if (!files[name]) return Promise.reject(new Error('assets/files.json lists no ' + name));
-      return page.loader.get(files[name].url, 'arrayBuffer').then(function(bytes) {
+    return Promise.all([bank, 'texts-' + language + '.json'].map(function(name) {
+      var entry = files.entry(name);
+      if (!entry) return Promise.reject(new Error('assets/files.json lists no ' + name));
+      return files.loader.get(entry.url, 'arrayBuffer').then(function(bytes) {
         Module.FS.writeFile('/assets/' + name, new Uint8Array(bytes));
       });
     }));
@@ -405,33 +537,29 @@
 
   // What start-up reads (the order's beforeTitle: the question bank and the click), all at
   // once; every other font and sound is set aside for after the first frame.
-  function loadAll(page, files) {
+  function loadAll(page) {
     var jobs = [];
-    var first = page.order.beforeTitle;
-    Object.keys(files).forEach(function(name) {
-      var entry = files[name];
+    var files = page.files, order = files.order();
+    files.names().forEach(function(name) {
+      var entry = files.entry(name);
       var load = null;
       if (isFont(name)) {
-        load = page.fonts[name] = fontFace(page, name, entry);
-        if (page.order.question.indexOf(name) >= 0) load = null;  // after the first frame, first
-      } else if (/\.mp3$/.test(name) && page.decoder) {
-        load = page.soundLoads[entry.url] = function() { return loadSound(page, name, entry); };
+        load = page.fonts.add(name, entry);
+        if (order.question.indexOf(name) >= 0) load = null;  // after the first frame, first
+      } else if (/\.mp3$/.test(name)) {
+        load = page.sounds.add(name, entry);
       }
-      if (load) (first.indexOf(name) >= 0 ? jobs.push(load()) : page.laterFiles.push(load));
+      if (load) (order.beforeTitle.indexOf(name) >= 0 ? jobs.push(load()) : page.start.later(load));
     });
-    jobs.push(loadQuestions(page, files));
+    jobs.push(loadQuestions(page));
     return Promise.all(jobs);
   }
 
   // What was given up on is tried again once the browser is back online.
   function retryOnline(page) {
-    page.loader.onOnline(function() {
-      Object.keys(page.faces).forEach(function(family) {
-        if (page.faces[family].givenUp) page.faces[family].want();
-      });
-      Object.keys(page.soundFailed).forEach(function(url) {
-        if (page.soundLoads[url]) page.soundLoads[url]();
-      });
+    page.files.loader.onOnline(function() {
+      page.fonts.retry();
+      page.sounds.retryAll();
     });
   }
 
@@ -445,19 +573,20 @@
       print: function(line) {
         if (page.printed) {
           var time = window.Module['_zorelle_game_time'];
-          page.printed.push({text: line, at: time ? time() : 0, frames: page.framesDrawn});
+          var frames = page.frames ? page.frames.drawn() : 0;
+          page.printed.push({text: line, at: time ? time() : 0, frames: frames});
         }
         console.log(line);
       },
       printErr: function(line) {
         console.error(line);
-        if (!page.started && /^zorelle: /.test(line)) {
+        if (!page.start.started() && /^zorelle: /.test(line)) {
           fail(text('pageCouldNotStart', 'The game could not start.'));
         }
       },
       preRun: [function() {
         Module.addRunDependency('zorelle-assets');
-        filesLoaded.then(function(files) { return loadAll(page, files); }).then(function() {
+        filesLoaded.then(function() { return loadAll(page); }).then(function() {
           // The last dependency: start-up runs now, and reads and stores the boxes, so it runs
           // under their lock as a press does.
           var run = function() { Module.removeRunDependency('zorelle-assets'); };
@@ -467,7 +596,7 @@
           fail(FAILED_TO_LOAD);
         });
       }],
-      postRun: [function() { page.started = true; }],
+      postRun: [function() { page.start.began(); }],
       // The module compiled while it arrived.
       instantiateWasm: function(imports, done) {
         compiled.then(function(module) {
@@ -482,7 +611,7 @@
       },
       // The compiled game stopped before it had started.
       onAbort: function() {
-        if (!page.started) fail(FAILED_TO_LOAD);
+        if (!page.start.started()) fail(FAILED_TO_LOAD);
       },
     };
   }
@@ -508,7 +637,7 @@
     var canvas = page.canvas;
     var surface = document.getElementById('stage');
     var down = {};  // the pointers down now, by id: the game decides which one presses
-    // Where the touch is now; the game may hear of it later (page.deliver).
+    // Where the touch is now; the game may hear of it later (page.presses.deliver).
     function send(what, e) {
       var r = canvas.getBoundingClientRect();
       var x = (e.clientX - r.left) * canvas.width / r.width;
@@ -516,8 +645,8 @@
       var id = e.pointerId;
       // A touch on the title before the game can take it keeps the spot it aimed at, which it
       // finds again on the screen as it is when the game hears of it (turned meanwhile, say).
-      var at = !page.questionReady && page.aim ? page.aim(x, y) : null;
-      page.deliver(function() {
+      var at = page.presses.ready() ? null : page.title.aim(x, y);
+      page.presses.deliver(function() {
         var p = at ? at(canvas.width, canvas.height) : [x, y];
         if (Module._zorelle_on_pointer) Module._zorelle_on_pointer(what, id, p[0], p[1]);
       }, what === 1);
@@ -525,7 +654,7 @@
     surface.addEventListener('pointerdown', function(e) {
       e.preventDefault();
       if (down[e.pointerId] || (e.pointerType === 'mouse' && e.button !== 0)) return;
-      page.pointerUp = null;
+      page.presses.released(null);
       var on = mirrorButton(e.target);
       if (on && !inside(on, e)) return;
       down[e.pointerId] = true;
@@ -534,7 +663,7 @@
       } catch (err) {
         // A pointer the browser does not know (one made up by a script) cannot be captured.
       }
-      page.audioContext();
+      page.audio.context();
       send(0, e);
     });
     surface.addEventListener('pointermove', function(e) {
@@ -544,10 +673,10 @@
       if (!down[e.pointerId]) return;
       delete down[e.pointerId];
       // A release is a user gesture the browser lets sound start on.
-      page.unlockAudio();
+      page.audio.unlock();
       // A click the browser makes of this release, at its point, however late (a busy phone
       // sends a touch's click after the next screen is up), is this same press.
-      page.pointerUp = {x: e.clientX, y: e.clientY};
+      page.presses.released({x: e.clientX, y: e.clientY});
       send(2, e);
     });
     surface.addEventListener('pointercancel', function(e) {
@@ -567,8 +696,8 @@
     }
     ['touchstart', 'touchmove', 'touchend', 'touchcancel'].forEach(function(type) {
       document.addEventListener(type, function(e) {
-        if (type === 'touchstart') page.audioContext();
-        if (type === 'touchend') page.unlockAudio();
+        if (type === 'touchstart') page.audio.context();
+        if (type === 'touchend') page.audio.unlock();
         // The page's own buttons (Reload, one more tap) get the click a tap makes.
         if (e.target.closest && e.target.closest('#reload, #again')) return;
         if (type === 'touchstart') return;
@@ -618,8 +747,8 @@
       e.preventDefault();
       if (e.repeat || held.has(code)) return;
       held.add(code);
-      page.unlockAudio();
-      page.deliver(function() {
+      page.audio.unlock();
+      page.presses.deliver(function() {
         if (Module._zorelle_on_key) Module._zorelle_on_key(1, code);
       });
     });
@@ -628,7 +757,7 @@
       if (!code || !held.has(code)) return;
       held.delete(code);
       e.preventDefault();
-      page.deliver(function() {
+      page.presses.deliver(function() {
         if (Module._zorelle_on_key) Module._zorelle_on_key(0, code);
       });
     });
@@ -639,7 +768,7 @@
       var letGo = function() {
         if (Module._zorelle_on_blur) Module._zorelle_on_blur();
       };
-      if (page.questionReady) page.deliver(letGo, true);
+      if (page.presses.ready()) page.presses.deliver(letGo, true);
       else letGo();
     });
   }
@@ -650,9 +779,9 @@
     function resized() {
       // The page's zoom may change the canvas's CSS size and not its pixels: the elements for
       // screen readers are placed again over what is drawn.
-      if (!fit(canvas)) return page.placeMirror && page.placeMirror();
+      if (!fit(canvas)) return page.mirror && page.mirror.place();
       if (Module._zorelle_on_resize) Module._zorelle_on_resize(canvas.width, canvas.height);
-      else if (page.poster) page.poster.resized();
+      else page.title.resized();
     }
     window.addEventListener('resize', resized);
     window.addEventListener('orientationchange', resized);
@@ -668,7 +797,7 @@
   // The compiled game, which starts itself once its run dependencies are in. Fetched rather
   // than given to a script element, so that it has the deadline and the retries of every file.
   function loadGame(page) {
-    page.loader.get('zorelle.js', 'text').then(function(code) {
+    page.files.loader.get('zorelle.js', 'text').then(function(code) {
       var script = document.createElement('script');
       script.text = code + '\n//# sourceURL=zorelle.js\n';
       document.body.appendChild(script);
@@ -681,12 +810,9 @@
   // The title's pictures, fetched before anything else and painted by the page; the code
   // follows once they are in, so that on a slow line it does not share the line with them.
   function paintTitle(page) {
-    page.poster = window.zorellePoster ? window.zorellePoster(page.canvas, page.bitmap) : null;
-    if (!page.poster) return Promise.resolve();
-    page.aim = page.poster.aim;
-    return page.poster.painted.then(function(painted) {
-      if (!painted || page.firstFrame) return;
-      page.showsTitle('poster');
+    return page.title.painted.then(function(painted) {
+      if (!painted || page.start.hasFirstFrame()) return;
+      page.title.shows('poster');
       if (!document.documentElement.dataset.failed) {
         document.getElementById('loading').classList.add('done');
       }
@@ -700,7 +826,7 @@
     var page = createPage(canvas, window.zorelleLoader());
     var titlePainted = paintTitle(page);
     var files = loadFileList(page);
-    var compiled = titlePainted.then(function() { return compileGame(page.loader); });
+    var compiled = titlePainted.then(function() { return compileGame(page.files.loader); });
     compiled.catch(function() {});  // said where the game is started from it
     var args = readArguments();
     if (args.indexOf('--trace') >= 0) page.printed = [];
