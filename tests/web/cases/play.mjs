@@ -137,7 +137,8 @@ export default [
         await sleep(GUARD + 300);
         // NEXT's click, the fade and the cheer cut off. A busy machine may hand the second tap
         // to the game late: it may answer only once the answers have been shown for GUARD, on
-        // the game's own clock.
+        // the game's own clock. Everything below is judged from this one reading of the lines: a
+        // click printed after it comes later still on the game's clock, past GUARD.
         const timed = await g.timed(m);
         const clicks = timed.filter((l) => l.text === 'trace: sound click');
         if (clicks.length > 1) {
@@ -147,7 +148,7 @@ export default [
                                         'the answers appeared');
           continue;
         }
-        const printed = g.since(m).filter((l) => !l.startsWith('trace: say '));
+        const printed = timed.map((l) => l.text).filter((l) => !l.startsWith('trace: say '));
         assert.deepEqual(
             printed, ['trace: sound click', 'trace: scene ques2 fade 500', 'trace: channel 16 stop'],
             `a second tap ${gap} ms after NEXT`);
