@@ -176,15 +176,21 @@ TEST_F(Access, TheFocusNeverRestsOnADisabledButton) {
     ASSERT_NE(b, nullptr) << after;
     EXPECT_TRUE(b->enabled) << after << ": " << b->name;
   };
+  // Tabs on until the focus is on this button; false where it never gets there (a round of
+  // the screen's buttons is far fewer tabs).
+  const auto tabTo = [&](const char* name) {
+    for (int i = 0; i < 16 && rt().access.focused().get() != find(name); ++i) key("tab");
+    return rt().access.focused().get() == find(name);
+  };
   key("tab");  // A
   key("enter");
   focusedIsEnabled("a wrong answer by its focus");
   key("h");  // lifts the cover
-  while (rt().access.focused().get() != find("answer4")) key("tab");
+  ASSERT_TRUE(tabTo("answer4"));
   key("enter");
   focusedIsEnabled("a second wrong answer by its focus");
   key("r");
-  while (rt().access.focused().get() != find("answer1")) key("tab");
+  ASSERT_TRUE(tabTo("answer1"));
   tapOn("answer1");  // a third, by a touch on the focused answer
   focusedIsEnabled("a wrong answer tapped under the focus");
   // Under a cover the dialog's Cancel gives the answers back; a wrong one locks them again.
