@@ -88,10 +88,17 @@ function withTimeout(promise, ms) {
       .finally(() => clearTimeout(timer));
 }
 
-// One line for a failure; an assertion's own message spreads a diff over many.
+// One line for a failure; an assertion's own message spreads a diff over many. A Playwright
+// action that timed out keeps the last steps of its call log, which say what it waited for.
 function describe(e) {
   if (!(e instanceof Error)) return String(e);
-  const first = e.message.split('\n')[0];
+  const [first, ...rest] = e.message.split('\n');
+  const log = rest.indexOf('Call log:');
+  if (log >= 0) {
+    const steps = rest.slice(log + 1).map((l) => l.trim()).filter(Boolean);
+    const shown = steps.length > 6 ? [...steps.slice(0, 3), '…', ...steps.slice(-3)] : steps;
+    return `${first} (call log: ${shown.join(' | ')})`;
+  }
   if (!('actual' in e) || !('expected' in e)) return first;
   return `${first}: got ${JSON.stringify(e.actual)}, wanted ${JSON.stringify(e.expected)}`;
 }

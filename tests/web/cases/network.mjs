@@ -105,6 +105,7 @@ export default [
           hold.release();
           await g.page.click('#reload');
           await g.ready();
+          await g.playable();
           await g.start();
         }
         await t.close(context);
@@ -118,7 +119,7 @@ export default [
       const context = await t.phone();
       const hold = await unanswered(context, pattern);
       const g = await page(t, context);
-      await g.open(SLOW);
+      await g.open(SLOW, 'frame');
       const m = g.mark();
       await g.tap('START');
       await g.expectLines(m, ['trace: sound click', 'trace: scene ques1 fade 200'],
@@ -160,7 +161,8 @@ export default [
       await g.press('SKIP', [
         'trace: sound click', 'trace: store skips skips 4', 'trace: scene next none', 'level: 1'
       ]);
-      await g.next(2);
+      // Question 2 opens once the font has come (or been given up on again).
+      await g.next(2, {timeout: 20000});
       await g.page.waitForFunction(
           () => Module.zorelle.faces['zorelle-PatrickHand-Regular'].ready, null, {timeout: 10000});
       assert.deepEqual(await face(), {ready: true, givenUp: true, inPage: true});

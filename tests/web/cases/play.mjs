@@ -119,6 +119,8 @@ export default [
   },
   {
     name: 'a double tap on NEXT never answers the question it brings, whose fourth answer lies there',
+    // Three pages one after the other, each through a celebration: over a minute when busy.
+    timeout: 150000,
     async run(t) {
       // The second tap lands during the fade (300 ms), just after the answers appear, and near
       // the end of their first moments; the answers take a touch GUARD after they appear.
@@ -135,11 +137,18 @@ export default [
         await g.tap('NEXT');
         await g.waitLine(/^trace: say "Question 2 of 50\. /, {from: m});
         await sleep(GUARD + 300);
+        // M twice reaches the game behind both taps (every input goes to it in order): what the
+        // second tap did is printed before it, however late a busy machine handed the tap over.
+        const fence = g.mark();
+        await g.page.keyboard.press('m');
+        await g.page.keyboard.press('m');
+        const end = await g.waitLine('trace: mute off', {from: fence});
         // NEXT's click, the fade and the cheer cut off. A busy machine may hand the second tap
         // to the game late: it may answer only once the answers have been shown for GUARD, on
-        // the game's own clock. Everything below is judged from this one reading of the lines: a
-        // click printed after it comes later still on the game's clock, past GUARD.
-        const timed = await g.timed(m);
+        // the game's own clock. Everything below is judged from the page's own lines up to the
+        // fence.
+        const all = await g.timed(m, end);
+        const timed = all.slice(0, all.findIndex((l) => l.text === 'trace: mute on'));
         const clicks = timed.filter((l) => l.text === 'trace: sound click');
         if (clicks.length > 1) {
           const shown = timed.find((l) => l.text.startsWith('trace: say "Question 2 of 50. '));

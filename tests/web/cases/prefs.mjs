@@ -21,11 +21,6 @@ function levelLabelColour(page) {
 
 const RED = [1, 0, 0], BLACK = [0, 0, 0];
 
-/// Resolves after the page's next rendering step, where it reports media-query changes.
-function renderingStep(page) {
-  return page.evaluate(() => new Promise((r) => requestAnimationFrame(() => setTimeout(r, 0))));
-}
-
 export default [
   {
     name: 'preferences changed mid-game: colours and motion follow without a reload',
@@ -45,7 +40,7 @@ export default [
 
       // Less motion, asked for on the question: the celebration that follows stands still.
       await g.page.emulateMedia({contrast: 'more', reducedMotion: 'reduce'});
-      await renderingStep(g.page);
+      await g.renderingStep();
       from = g.mark();
       await g.tap(`ANSWER${bank[1].right}`);
       // Up to NEXT's moment, whose coming alive draws it.

@@ -413,7 +413,9 @@ export default [
                      HINT: 'ques1/hint'};
       for (const zoom of ['2', '0.5', '1']) {
         await page.evaluate((z) => { document.documentElement.style.zoom = z; }, zoom);
-        await sleep(300);
+        // The page hears of the new size at its next rendering step; the game then draws and
+        // places the elements anew.
+        await g.renderingStep();
         await g.settle();
         const off = await offBy(names);
         assert.ok(Math.max(...off) <= 1.5, `elements off what is drawn at zoom ${zoom}: ${off}`);

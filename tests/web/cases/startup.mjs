@@ -186,8 +186,14 @@ export default [
       await g.page.setViewportSize({width: 844, height: 390});
       await sleep(300);
       release();
-      await g.expectLines(await g.waitLine('trace: scene start none', {from: m, timeout: 20000}),
-                          ['trace: sound click', 'trace: scene ques1 fade 200'], {timeout: 15000});
+      const started = await g.waitLine('trace: scene start none', {from: m, timeout: 20000});
+      const end = await g.waitLine('trace: scene ques1 fade 200', {from: started, timeout: 15000});
+      // A busy page may hear of the turn only once the game has started: the title is then
+      // built again for it, before the held START goes through.
+      const printed = g.lines.slice(started, end).filter((l) => l.type === 'log').map((l) => l.text);
+      assert.deepEqual(
+          printed.filter((l) => !l.startsWith('trace: say ') && l !== 'trace: scene start none'),
+          ['trace: sound click', 'trace: scene ques1 fade 200'], 'console lines after start-up');
     },
   },
   {
@@ -195,7 +201,7 @@ export default [
     async run(t) {
       const context = await t.phone();
       const {held, release} = await holdBack(context, QUESTION_FILES);
-      const g = await t.game({context});
+      const g = await t.game({context, until: 'frame'});
       assert.equal(await loadingShown(g), false, 'loading state over the title');
       const m = g.mark();
       await g.tap('START');

@@ -88,17 +88,23 @@ export default [
   },
   {
     name: 'a box the game did not write counts as absent, read and stored as on the desktop',
+    // A reload for each case: a minute or more on a busy machine.
+    timeout: 150000,
     async run(t) {
+      // The desktop's runs, all at once, while the page goes through the cases in turn.
+      const desktops = BAD_BOXES.map(({boxes}) => runDesktop({
+        args: ['--trace'],
+        files: Object.fromEntries(Object.entries(boxes).map(([b, text]) => [`${b}.json`, text])),
+      }));
+      for (const d of desktops) d.catch(() => {});  // awaited in turn below
       const g = await t.game();
-      for (const {boxes, reads} of BAD_BOXES) {
-        const files =
-            Object.fromEntries(Object.entries(boxes).map(([b, text]) => [`${b}.json`, text]));
-        const desktop = await runDesktop({args: ['--trace'], files});
+      for (const [i, {boxes, reads}] of BAD_BOXES.entries()) {
+        const desktop = await desktops[i];
         await g.page.evaluate((b) => {
           for (const [name, text] of Object.entries(b))
             localStorage.setItem('zorelle-trivia/' + name, text);
         }, boxes);
-        const m = await g.reload();
+        const m = await g.reload('frame');
         await g.waitLine('trace: scene start none', {from: m});
         const what = JSON.stringify(boxes).slice(0, 90);
         assert.deepEqual(

@@ -45,27 +45,40 @@ export class Game {
     page.on('pageerror', (e) => sink.errors.push(`page error: ${e.message}`));
   }
 
-  /// Opens the game at query and waits for the title screen's first frame (with until
-  /// 'title': for the title as the page paints it before the game's code runs).
+  /// Opens the game at query and waits until it can be played: the title screen's first frame
+  /// drawn and question 1's files in, so that a press goes through at once (with until
+  /// 'frame': the first frame only, question 1's files perhaps still on their way; with
+  /// 'title': the title as the page paints it before the game's code runs).
   async open(query = QUERY, until = 'ready') {
     this.loaded = this.mark();
     await this.page.goto(this.url + query);
-    await (until === 'title' ? this.title() : this.ready());
+    if (until === 'title') return this.title();
+    await this.ready();
+    if (until === 'ready') await this.playable();
   }
 
-  /// Reloads and waits for the title screen again; returns the mark of the first new line.
-  async reload() {
+  /// Reloads and waits until the game can be played again (until, as for open); returns the
+  /// mark of the first new line.
+  async reload(until = 'ready') {
     const from = this.mark();
     this.loaded = from;
     await this.page.reload();
     await this.ready();
+    if (until === 'ready') await this.playable();
     return from;
   }
 
+  /// Waits for the game's first frame.
   async ready() {
     await this.page.waitForFunction(
         () => document.documentElement.dataset.ready === 'true', null, {timeout: 20000});
     await this.measure();
+  }
+
+  /// Waits until question 1's files are in: until then a press waits on the loading state,
+  /// for as long as a busy machine takes to fetch and decode them (seconds, with many pages).
+  async playable() {
+    await this.page.waitForFunction(() => Module.zorelle.questionReady, null, {timeout: 30000});
   }
 
   /// Waits until the title is on the screen, painted by the page or by the game; returns which
@@ -140,11 +153,18 @@ export class Game {
         clearTimeout(timer);
         resolve(i);
       };
-      const timer = setTimeout(() => {
+      const timer = setTimeout(async () => {
         this.waiters.delete(check);
+        // Whether the page still holds presses back (question 1's files not in yet), so that a
+        // failure says if a press was waiting or was lost.
+        const page = await this.page.evaluate(() => window.Module && Module.zorelle && {
+          questionReady: Module.zorelle.questionReady,
+          loading: getComputedStyle(document.getElementById('loading')).display !== 'none',
+        }).catch(() => null);
+        const late = find() >= 0 ? ' (it came while the page was asked why)' : '';
         reject(new Error(
-            `no console line ${want} within ${timeout} ms; lines since: ` +
-            JSON.stringify(this.since(from))));
+            `no console line ${want} within ${timeout} ms${late}; lines since: ` +
+            JSON.stringify(this.since(from)) + (page ? `; the page: ${JSON.stringify(page)}` : '')));
       }, timeout);
       this.waiters.add(check);
       check();
@@ -152,12 +172,15 @@ export class Game {
   }
 
   /// Waits until no frame has been drawn for quiet ms (the game draws nothing on a settled
-  /// screen) and the last one had every picture it asked for: a picture still decoding (after
-  /// a lost context, say) is drawn when it arrives, which a busy machine takes its time over.
+  /// screen), none is asked for, and the last one had every picture it asked for: a page a
+  /// busy machine starves of frames can go that long without one in the middle of a fade or
+  /// after a resize, and a picture still decoding (after a lost context, say) is drawn when it
+  /// arrives, which a busy machine takes its time over.
   async settle({quiet = 400, timeout = 10000} = {}) {
     const end = Date.now() + timeout;
     const look = () => this.page.evaluate(() => (window.Module && Module.zorelle ?
-        [Module.zorelle.framesDrawn, !!Module.zorelle.waiting] : [0, false]));
+        [Module.zorelle.framesDrawn, !!(Module.zorelle.waiting || Module.zorelle.framePending)] :
+        [0, false]));
     let [last] = await look(), since = Date.now();
     while (Date.now() < end) {
       await sleep(100);
@@ -170,6 +193,13 @@ export class Game {
       }
     }
     throw new Error(`the screen kept drawing for ${timeout} ms`);
+  }
+
+  /// Resolves after the page's next rendering step, where it reports media-query changes and
+  /// the canvas's new size (however long a busy machine takes to get there).
+  renderingStep() {
+    return this.page.evaluate(
+        () => new Promise((r) => requestAnimationFrame(() => setTimeout(r, 0))));
   }
 
   frames() {
@@ -251,16 +281,17 @@ export class Game {
   }
 
   /// On a celebration: waits until NEXT is live (2 s after the celebration began, by the time the
-  /// page printed its scene line), taps it and waits for question q to fade in. Returns the mark
+  /// page printed its scene line), taps it and waits for question q to fade in (for up to
+  /// timeout ms: longer where the question's files must be fetched first). Returns the mark
   /// after the scene line.
-  async next(q) {
+  async next(q, {timeout = 5000} = {}) {
     const began = this.lines.findLast((l) => l.text === 'trace: scene next none');
     if (!began) throw new Error('NEXT asked for with no celebration begun');
     const wait = began.at + 2150 - Date.now();
     if (wait > 0) await sleep(wait);
     const from = this.mark();
     await this.tap('NEXT');
-    const i = await this.waitLine(`trace: scene ques${q} fade 500`, {from});
+    const i = await this.waitLine(`trace: scene ques${q} fade 500`, {from, timeout});
     await this.faded();
     return i;
   }

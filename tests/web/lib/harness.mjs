@@ -36,7 +36,8 @@ export class TestContext {
   }
 
   /// The game opened in a new page of context (a fresh phone context when none is given),
-  /// once its first frame is drawn (until: 'title', once the title is on the screen at all).
+  /// once it can be played: its first frame drawn and question 1's files in (until: 'frame',
+  /// once its first frame is drawn; 'title', once the title is on the screen at all).
   async game({context, query = QUERY, until = 'ready'} = {}) {
     context ??= await this.phone();
     const blank = context.pages().find((p) => p.url() === 'about:blank' && !p.__used);

@@ -6,10 +6,12 @@
 
 mergeInto(LibraryManager.library, {
   $ZWPaint__deps: ['$ZW', '$ZWText'],
-  // The page's part kept here: frames drawn, and whether the last lacked a file.
+  // The page's part kept here: frames drawn, whether the last lacked a file, and whether one is
+  // asked for and not yet given.
   $ZWPaint__postset: 'Module["zorelle"].frames = {' +
       'drawn: function() { return ZWPaint.framesDrawn; },' +
       'waiting: function() { return ZWPaint.waiting; },' +
+      'pending: function() { return ZW.framePending; },' +
       'assetReady: function() { ZWPaint.assetReady(); },' +
       '};',
   $ZWPaint: {

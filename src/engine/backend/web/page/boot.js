@@ -274,8 +274,8 @@
   //   boxes    the tabs' turns at the boxes (shared_boxes.js)
   //   frames   frames drawn, and whether the last lacked a file (library/paint.js)
   //   mirror   the elements for screen readers (library/access.js)
-  // The browser tests read printed, framesDrawn, waiting, faces, prefetched and sound(), and
-  // replace openUrl (tests/web/README.md).
+  // The browser tests read printed, framesDrawn, waiting, framePending, questionReady, faces,
+  // prefetched and sound(), and replace openUrl (tests/web/README.md).
   function createPage(canvas, loader) {
     var loading = document.getElementById('loading');
     // The player's language, and text(key, english): the page's own text in it.
@@ -300,6 +300,11 @@
     Object.defineProperties(page, {
       framesDrawn: {get: function() { return page.frames ? page.frames.drawn() : 0; }},
       waiting: {get: function() { return page.frames ? page.frames.waiting() : false; }},
+      // A frame is asked for and not yet given: the screen is not settled, however long a busy
+      // page waits for it.
+      framePending: {get: function() { return page.frames ? page.frames.pending() : false; }},
+      // Question 1's files are in: a press goes to the game at once.
+      questionReady: {get: function() { return page.presses.ready(); }},
       faces: {get: function() { return page.fonts.faces(); }},
       prefetched: {get: function() { return page.start.prefetched(); }},
     });
