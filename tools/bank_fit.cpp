@@ -1,11 +1,13 @@
 // Prints how every question of the bank fits its screen with the real fonts, and every break of
 // the content rules and how well each blind way of guessing does, for whoever edits
-// assets/questions.json and its notes, assets/questions-notes.json:
+// assets/questions.json and its notes, assets/questions-notes.json; then any character of the
+// bank or of the game's catalogues of texts (texts-*.json beside it) that a shipped font lacks:
 //   bank_fit [ASSETS_DIR [BANK_FILE]]   (the bank within ASSETS_DIR; questions.json unless given)
 #include <cstdio>
 #include <filesystem>
 #include <string>
 
+#include "app/asset_list.hpp"
 #include "engine/backend/sdl/fonts.hpp"
 #include "engine/backend/sdl/sdl_ptr.hpp"
 #include "game/game.hpp"
@@ -13,13 +15,14 @@
 #include "quiz/bank_fit.hpp"
 #include "quiz/bank_notes.hpp"
 #include "quiz/blind_rules.hpp"
+#include "quiz/text_glyphs.hpp"
 
 int main(int argc, char** argv) {
   using namespace zorelle;
   const std::filesystem::path assets = argc > 1 ? argv[1] : "assets";
   engine::sdl::Libraries libs(false);
   engine::sdl::Fonts fonts;
-  fonts.add(kMarkerFelt, assets / "fonts" / "PatrickHand-Regular.woff");
+  for (const auto& f : kFontFiles) fonts.add(f.name, assets / f.file);
   try {
     const auto bankFile = assets / (argc > 2 ? argv[2] : "questions.json");
     const auto bank = QuestionBank::load(bankFile);
@@ -54,7 +57,21 @@ int main(int argc, char** argv) {
     const auto faults = contentFaults(bank, &notes);
     for (const auto& f : faults) std::printf("content: %s\n", f.c_str());
     std::printf("content rules: %s\n", faults.empty() ? "all kept" : "broken (above)");
-    return ok && faults.empty() ? 0 : 1;
+    auto texts = bankTexts(bank);
+    for (const auto& file : cataloguesIn(assets)) {
+      const auto more = catalogueTexts(file);
+      texts.insert(texts.end(), more.begin(), more.end());
+    }
+    std::vector<std::string> missing;
+    for (const auto& f : kFontFiles) {
+      const auto lacks =
+          missingGlyphs(texts, f.file, [&](char32_t c) { return fonts.provides(f.name, c); });
+      missing.insert(missing.end(), lacks.begin(), lacks.end());
+    }
+    for (const auto& m : missing) std::printf("glyphs: %s\n", m.c_str());
+    std::printf("glyphs: %s\n",
+                missing.empty() ? "every one drawn by every font" : "missing (above)");
+    return ok && faults.empty() && missing.empty() ? 0 : 1;
   } catch (const BankError& e) {
     std::fprintf(stderr, "%s\n", e.what());
     return 2;

@@ -2,10 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <set>
-#include <sstream>
 
 #include "quiz/bank_giveaways.hpp"
+#include "quiz/bank_typography.hpp"
 #include "quiz/blind_rules.hpp"
 
 namespace zorelle {
@@ -26,17 +25,10 @@ bool holds(std::string_view text, std::string_view part) {
 }
 
 /// The answer's first word that says something: the articles and prepositions an answer may
-/// begin with ("A", "The", "La", "In"…) stand in half the hints, so they are passed over.
+/// begin with ("A", "The", "La", "L’", "In"…) stand in half the hints, so they are passed over.
 std::string firstWord(const std::string& answer) {
-  static const std::set<std::u32string> kPassedOver = {U"a",  U"an", U"the", U"la", U"le", U"les",
-                                                       U"de", U"in", U"on",  U"at", U"of"};
-  std::istringstream words(answer);
-  for (std::string w; words >> w;) {
-    while (!w.empty() && std::string_view(",.:;!?").find(w.back()) != std::string_view::npos)
-      w.pop_back();
-    if (!w.empty() && !kPassedOver.count(folded(w))) return w;
-  }
-  return {};
+  const auto words = contentWords(answer);
+  return words.empty() ? std::string() : words.front().written;
 }
 
 std::string field(int entry, const std::string& name) {
@@ -150,6 +142,8 @@ std::vector<std::string> contentFaults(const QuestionBank& bank, const BankNotes
     checkHint(out, e);
     checkHintEnd(out, e);
   }
+  const auto typography = typographyFaults(bank);
+  out.insert(out.end(), typography.begin(), typography.end());
   checkGiveaways(out, bank);
   checkOddSizes(out, bank);
   checkLongAnswers(out, bank);

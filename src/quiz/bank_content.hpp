@@ -19,7 +19,8 @@ std::string percent(double share);
 /// without: no hint holds its right answer's text or first word, the odd-size answer is not
 /// always the right one, the long answers are the small-size ones, the texts hold no straight
 /// quote, no space at either end (a control character the bank itself refuses) and no hint
-/// ends in a mark that the spoken "Hint: …." doubles, no entry's text gives another's right
+/// ends in a mark that the spoken "Hint: …." doubles, the marks are spaced one way throughout
+/// (bank_typography.hpp), no entry's text gives another's right
 /// answer away (bank_giveaways.hpp), and no blind rule (blind_rules.hpp) wins more than its
 /// bound, the kinds of answers taken from the notes when given (bank_notes.hpp), which must then
 /// cover every answer. One line per fault, each naming the entry and the field; empty when the

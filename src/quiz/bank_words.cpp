@@ -11,23 +11,32 @@ namespace {
 /// adds its own here; nothing else in the checks knows a word of any language.
 const std::set<std::u32string>& passedOver() {
   static const std::set<std::u32string> kWords = {
-      U"a",  U"an",  U"the", U"of", U"in",  U"on", U"at", U"s",                        // English
-      U"un", U"une", U"le",  U"la", U"les", U"l",  U"de", U"du", U"des", U"d", U"a"};  // French
+      U"a",  U"an",  U"the", U"of",   U"in",  U"on", U"at", U"s",                       // English
+      U"un", U"une", U"le",  U"la",   U"les", U"l",  U"de", U"du", U"des", U"d", U"a",  // French
+      U"au", U"aux", U"en",  U"dans", U"sur"};
   return kWords;
 }
 
 const std::map<std::u32string, std::string>& leadWords() {
   static const std::map<std::u32string, std::string> kWords = {
-      {U"a", "indefinite"}, {U"an", "indefinite"}, {U"un", "indefinite"}, {U"une", "indefinite"},
-      {U"the", "definite"}, {U"le", "definite"},   {U"la", "definite"},   {U"les", "definite"},
-      {U"l", "definite"},   {U"in", "place"},      {U"at", "place"},      {U"on", "place"},
-      {U"dans", "place"},   {U"au", "place"},      {U"en", "place"},      {U"some", "partitive"},
-      {U"du", "partitive"}, {U"des", "partitive"}, {U"de", "partitive"}};
+      {U"a", "indefinite"},  {U"an", "indefinite"},  {U"un", "indefinite"}, {U"une", "indefinite"},
+      {U"the", "definite"},  {U"le", "definite"},    {U"la", "definite"},   {U"les", "definite"},
+      {U"l", "definite"},    {U"in", "place"},       {U"at", "place"},      {U"on", "place"},
+      {U"dans", "place"},    {U"au", "place"},       {U"en", "place"},      {U"aux", "place"},
+      {U"sur", "place"},     {U"some", "partitive"}, {U"d", "partitive"},   {U"du", "partitive"},
+      {U"des", "partitive"}, {U"de", "partitive"}};
   return kWords;
 }
 
+/// Latin-1's capitals and the two of French beyond it, Œ and Ÿ.
 bool upper(char32_t c) {
-  return (c >= U'A' && c <= U'Z') || (c >= 0xC0 && c <= 0xDE && c != 0xD7);
+  return (c >= U'A' && c <= U'Z') || (c >= 0xC0 && c <= 0xDE && c != 0xD7) || c == 0x152 ||
+         c == 0x178;
+}
+
+/// French sets its thousands apart with a no-break space ("5 000"), English with a comma.
+bool joinsThousands(char32_t c) {
+  return c == U',' || c == U'.' || c == 0xA0 || c == 0x202F;
 }
 
 bool digit(char32_t c) {
@@ -60,8 +69,8 @@ std::vector<Word> allWords(std::string_view text) {
   for (std::size_t i = 0; i < cps.size(); ++i) {
     const char32_t c = plainLetter(cps[i]);
     // A separator between digits ("5,000", "7.12") belongs to the number.
-    const bool joinsDigits = (cps[i] == U',' || cps[i] == U'.') && !w.plain.empty() &&
-                             digit(w.plain.back()) && i + 1 < cps.size() && digit(cps[i + 1]);
+    const bool joinsDigits = joinsThousands(cps[i]) && !w.plain.empty() && digit(w.plain.back()) &&
+                             i + 1 < cps.size() && digit(cps[i + 1]);
     if (joinsDigits) {
       append(w.written, cps[i]);
     } else if (letterOrDigit(c)) {
@@ -109,6 +118,8 @@ bool letterOrDigit(char32_t c) {
 }
 
 char32_t plainLetter(char32_t c) {
+  if (c == 0x152) return 0x153;  // Œ
+  if (c == 0x178) return U'y';   // Ÿ
   if (c >= 0x100) return c;
   if (upper(c)) c += 0x20;
   if (c < 0xE0 || c > 0xFF) return c;
@@ -117,7 +128,8 @@ char32_t plainLetter(char32_t c) {
 }
 
 bool accented(char32_t c) {
-  // Latin-1's accented letters (ß and the signs × ÷ are none).
+  // Latin-1's accented letters (ß and the signs × ÷ are none) and Ÿ; the ligature Œ is none.
+  if (c == 0x178) return true;
   return c >= 0xC0 && c <= 0xFF && c != 0xD7 && c != 0xF7 && c != 0xDF;
 }
 

@@ -52,11 +52,12 @@ bool hasCapitalInside(std::string_view text) {
 }
 
 /// A hyphen, an apostrophe, a comma, a colon, a full stop, a quotation mark...: anything but
-/// letters, digits and spaces.
+/// letters, digits and spaces (French keeps its marks apart with a no-break one).
 bool hasPunctuation(std::string_view text) {
   const auto cps = codePoints(text);
-  return std::any_of(cps.begin(), cps.end(),
-                     [](char32_t c) { return c != U' ' && !letterOrDigit(plainLetter(c)); });
+  return std::any_of(cps.begin(), cps.end(), [](char32_t c) {
+    return c != U' ' && c != 0xA0 && c != 0x202F && !letterOrDigit(plainLetter(c));
+  });
 }
 
 /// The grammatical form of an answer as its spelling shows it: the small word it begins with,

@@ -6,27 +6,40 @@
 #include <nlohmann/json.hpp>
 #include <ostream>
 
+#include "app/asset_list.hpp"
 #include "engine/backend/sdl/fonts.hpp"
 #include "engine/backend/sdl/sdl_ptr.hpp"
 #include "game/game.hpp"
 #include "quiz/bank_content.hpp"
 #include "quiz/bank_fit.hpp"
 #include "quiz/bank_notes.hpp"
+#include "quiz/text_glyphs.hpp"
 #include "support/game_fixture.hpp"
+#include "support/param_name.hpp"
 #include "support/run_game.hpp"
+#include "support/shipped_banks.hpp"
+#include "support/temp_dir.hpp"
 
 namespace zorelle::test {
 namespace {
 
 const std::filesystem::path kAssets = ZORELLE_TEST_ASSETS;
 
-std::string shipped() {
-  std::ifstream in(kAssets / "questions.json");
+std::string shipped(const std::string& file = "questions.json") {
+  std::ifstream in(kAssets / file);
   return {std::istreambuf_iterator<char>(in), {}};
 }
 
-TEST(Bank, TheShippedFileKeepsEveryRule) {
-  const auto bank = QuestionBank::load(kAssets / "questions.json");
+/// Every shipped bank, each language's, is held to the same rules.
+class Shipped : public ::testing::TestWithParam<ShippedBank> {
+ protected:
+  std::filesystem::path file() const { return kAssets / GetParam().file; }
+};
+
+INSTANTIATE_TEST_SUITE_P(Banks, Shipped, ::testing::ValuesIn(kShippedBanks), ByName{});
+
+TEST_P(Shipped, TheFileKeepsEveryRule) {
+  const auto bank = QuestionBank::load(file());
   ASSERT_EQ(bank.entries().size(), 50u);
   int right[5] = {}, removed[5] = {};
   std::set<std::pair<int, int>> pairs;
@@ -57,11 +70,11 @@ TEST(Bank, PortraitAndLevelLabelFollowTheNumber) {
   EXPECT_EQ(QuestionBank::levelLabelFor(50), "50/50");
 }
 
-TEST(Bank, EveryTextFitsItsPlaceWithTheRealFonts) {
+TEST_P(Shipped, EveryTextFitsItsPlaceWithTheRealFonts) {
   engine::sdl::Libraries libs(false);
   engine::sdl::Fonts fonts;
   fonts.add(kMarkerFelt, kAssets / "fonts" / "PatrickHand-Regular.woff");
-  const auto bank = QuestionBank::load(kAssets / "questions.json");
+  const auto bank = QuestionBank::load(file());
   for (const auto& f : measureFit(bank, fonts)) {
     EXPECT_GT(f.answerMargin, 0) << "entry " << f.number << " answer " << f.tightestAnswer;
     EXPECT_GT(f.hintMargin, 0) << "entry " << f.number;
@@ -70,42 +83,60 @@ TEST(Bank, EveryTextFitsItsPlaceWithTheRealFonts) {
   }
 }
 
-TEST(Bank, TheFontsCoverEveryCharacterShown) {
+TEST_P(Shipped, TheFontsCoverEveryCharacterShown) {
+  engine::sdl::Libraries libs(false);
+  engine::sdl::Fonts fonts;
+  auto texts = bankTexts(QuestionBank::load(file()));
+  for (const auto& catalogue : cataloguesIn(kAssets)) {
+    const auto more = catalogueTexts(catalogue);
+    texts.insert(texts.end(), more.begin(), more.end());
+  }
+  for (const auto& font : kFontFiles) {
+    fonts.add(font.name, kAssets / font.file);
+    EXPECT_EQ(
+        missingGlyphs(texts, font.file, [&](char32_t c) { return fonts.provides(font.name, c); }),
+        std::vector<std::string>{});
+  }
+}
+
+TEST_P(Shipped, TheTextsKeepTheContentRules) {
+  const auto notes = BankNotes::load(notesFileFor(file()));
+  EXPECT_EQ(contentFaults(QuestionBank::load(file()), &notes), std::vector<std::string>{});
+}
+
+TEST(Glyphs, EachCharacterAFontLacksIsNamedWithItsFirstText) {
   engine::sdl::Libraries libs(false);
   engine::sdl::Fonts fonts;
   fonts.add(kMarkerFelt, kAssets / "fonts" / "PatrickHand-Regular.woff");
-  fonts.add(kChalkduster, kAssets / "fonts" / "CabinSketch-Bold.ttf");
-  const auto bank = QuestionBank::load(kAssets / "questions.json");
-  std::string all;
-  for (const auto& e : bank.entries()) {
-    all += e.prompt + e.hintText;
-    for (const auto& a : e.answerTexts) all += a;
-  }
-  const auto decode = [](const std::string& s) {
-    std::vector<Uint32> cps;
-    for (std::size_t i = 0; i < s.size();) {
-      const auto c = static_cast<unsigned char>(s[i]);
-      const int len = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
-      Uint32 cp = len == 1 ? c : c & (0x3F >> (len - 1));
-      for (int k = 1; k < len; ++k) cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
-      cps.push_back(cp);
-      i += static_cast<std::size_t>(len);
-    }
-    return cps;
-  };
-  for (Uint32 cp : decode(all)) {
-    if (cp != ' ') {
-      EXPECT_TRUE(TTF_GlyphIsProvided32(fonts.get(kMarkerFelt, 40), cp)) << "U+" << std::hex << cp;
-    }
-  }
-  EXPECT_TRUE(
-      TTF_GlyphIsProvided32(fonts.get(kChalkduster, 40), 0x2019));  // a praise line's apostrophe
+  // The narrow no-break space is in neither font; "ŋ" is in none of the game's languages.
+  const std::vector<PlacedText> texts = {{"entry 3: hintText", "Trois\u202flettres"},
+                                         {"entry 4: prompt", "Ça va\u00a0? ŋ"},
+                                         {"entry 5: prompt", "ŋŋ"}};
+  EXPECT_EQ(
+      missingGlyphs(texts, "PatrickHand-Regular.woff",
+                    [&](char32_t c) { return fonts.provides(kMarkerFelt, c); }),
+      (std::vector<std::string>{
+          "PatrickHand-Regular.woff lacks U+014B “ŋ”, first in entry 4: prompt: “Ça va\u00a0? ŋ”",
+          "PatrickHand-Regular.woff lacks U+202F, first in entry 3: hintText: "
+          "“Trois\u202flettres”"}));
 }
 
-TEST(Bank, TheShippedTextsKeepTheContentRules) {
-  const auto file = kAssets / "questions.json";
-  const auto notes = BankNotes::load(notesFileFor(file));
-  EXPECT_EQ(contentFaults(QuestionBank::load(file), &notes), std::vector<std::string>{});
+TEST(Glyphs, EveryStringOfACatalogueIsReadWhereverItSits) {
+  TempDir assets;
+  std::ofstream(assets.path() / "texts-xx.json")
+      << R"({"next": "Suivant", "praise": [{"text": "Bravo", "size": 90}, {"text": "Oui", "size": 80}]})";
+  std::ofstream(assets.path() / "texts-yy.json") << "{}";
+  std::ofstream(assets.path() / "questions.json") << "[]";
+  EXPECT_EQ(cataloguesIn(assets.path()),
+            (std::vector{assets.path() / "texts-xx.json", assets.path() / "texts-yy.json"}));
+  std::vector<std::string> read;
+  for (const auto& t : catalogueTexts(assets.path() / "texts-xx.json"))
+    read.push_back(t.where + "=" + t.text);
+  EXPECT_EQ(read, (std::vector<std::string>{"texts-xx.json.next=Suivant",
+                                            "texts-xx.json.praise[0].text=Bravo",
+                                            "texts-xx.json.praise[1].text=Oui"}));
+  std::ofstream(assets.path() / "texts-yy.json") << "{\"next\": ";
+  EXPECT_THROW(catalogueTexts(assets.path() / "texts-yy.json"), BankError);
 }
 
 TEST(BankNotes, NameEveryAnswerWithoutAKindAndEveryEntryWithoutAReason) {
@@ -143,6 +174,7 @@ struct Unfair {
   const char* what;
   std::function<void(nlohmann::json&)> change;  // applied to the shipped bank
   std::string expected;                         // the one fault found, or its beginning
+  std::string bank = "questions.json";          // which of the shipped banks
 };
 
 void PrintTo(const Unfair& u, std::ostream* os) {
@@ -152,17 +184,23 @@ void PrintTo(const Unfair& u, std::ostream* os) {
 class UnfairBank : public ::testing::TestWithParam<Unfair> {};
 
 TEST_P(UnfairBank, IsTheOneFaultFound) {
-  auto j = nlohmann::json::parse(shipped());
+  auto j = nlohmann::json::parse(shipped(GetParam().bank));
   GetParam().change(j);
-  const auto faults = contentFaults(QuestionBank::parse(j.dump(), "questions.json"));
+  const auto faults = contentFaults(QuestionBank::parse(j.dump(), GetParam().bank));
   ASSERT_EQ(faults.size(), 1u) << ::testing::PrintToString(faults);
   EXPECT_EQ(faults[0].rfind(GetParam().expected, 0), 0u) << faults[0];
 }
 
 /// A case that puts one text in place, at a JSON pointer into the bank ("/0/hintText").
-Unfair text(const char* what, const char* where, std::string value, std::string expected) {
+Unfair text(const char* what, const char* where, std::string value, std::string expected,
+            std::string bank = "questions.json") {
   return {what, [where = nlohmann::json::json_pointer(where), value](auto& j) { j[where] = value; },
-          std::move(expected)};
+          std::move(expected), std::move(bank)};
+}
+
+/// The same in the French bank, whose marks stand after a no-break space (U+00A0).
+Unfair french(const char* what, const char* where, std::string value, std::string expected) {
+  return text(what, where, std::move(value), std::move(expected), "questions-fr.json");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -204,6 +242,22 @@ INSTANTIATE_TEST_SUITE_P(
         text("answer_holds_another_entrys_title", "/20/answerTexts/2", "Tin Roof Rain",
              "entry 21: answerTexts[3]: gives entry 8 away: holds “Roof Rain” of its right answer "
              "“Tin Roof Rain”"),
+        // Entry 40's right answer is "D’un gardien de phare": the elided article is passed over.
+        french("first_word_after_an_elided_article", "/39/hintText", "Un gardien, sans doute",
+               "entry 40: hintText: holds the right answer’s first word “gardien”"),
+        french("plain_space_before_a_mark", "/0/prompt",
+               "Quel prénom Zorelle a-t-elle reçu à sa naissance ?",
+               "entry 1: prompt: a plain space before “?”, where the line may break"),
+        french("mark_without_its_space", "/0/prompt",
+               "Quel prénom Zorelle a-t-elle reçu à sa naissance?",
+               "entry 1: prompt: “?” without the no-break space before it that the bank’s other "
+               "marks have"),
+        french("guillemet_without_its_space", "/25/prompt",
+               "Quelle chanson a été le premier extrait de l’album «Fête Foraine\u00a0»\u00a0?",
+               "entry 26: prompt: “«” without a no-break space after it"),
+        text("english_mark_after_a_no_break_space", "/0/prompt",
+             "What was Zorelle’s first name when she was born\u00a0?",
+             "entry 1: prompt: “?” after a no-break space, which the bank’s other marks lack"),
         // One entry whose right answer is its small one is allowed; a second is one too many.
         Unfair{"small_answer_right_twice",
                [](auto& j) {

@@ -12,6 +12,7 @@
 #include "quiz/bank_content.hpp"
 #include "quiz/bank_notes.hpp"
 #include "support/param_name.hpp"
+#include "support/shipped_banks.hpp"
 
 namespace zorelle::test {
 namespace {
@@ -180,8 +181,12 @@ TEST(BlindRules, TheKindRuleNeedsEveryEntrysKinds) {
   EXPECT_DOUBLE_EQ(all.back().share, 1.0 / 3);
 }
 
-TEST(BlindRules, TheShippedBankBeatsNoneOfThem) {
-  const auto file = kAssets / "questions.json";
+class ShippedBankBlind : public ::testing::TestWithParam<ShippedBank> {};
+
+INSTANTIATE_TEST_SUITE_P(Banks, ShippedBankBlind, ::testing::ValuesIn(kShippedBanks), ByName{});
+
+TEST_P(ShippedBankBlind, BeatsNoneOfThem) {
+  const auto file = kAssets / GetParam().file;
   const auto bank = QuestionBank::load(file);
   std::vector<std::string> faults;
   const auto kinds = BankNotes::load(notesFileFor(file)).kindsFor(bank, faults);

@@ -27,6 +27,11 @@ TTF_Font* Fonts::get(std::string_view name, int points) {
   return open_.emplace(key, FontPtr(f)).first->second.get();
 }
 
+bool Fonts::provides(std::string_view name, char32_t c) {
+  TTF_Font* f = get(name, 16);
+  return f && TTF_GlyphIsProvided32(f, static_cast<Uint32>(c)) != 0;
+}
+
 double Fonts::width(std::string_view font, double size, std::string_view text) {
   const int points = static_cast<int>(std::lround(size));
   std::string key;

@@ -21,6 +21,9 @@ class Fonts : public FontFiles {
   /// The font at a size in points, or null if its file cannot be opened.
   TTF_Font* get(std::string_view name, int points);
 
+  /// Whether the font's file has a glyph of its own for the character (none is drawn as a box).
+  bool provides(std::string_view name, char32_t c);
+
   double width(std::string_view font, double size, std::string_view text) override;
   double lineHeight(std::string_view font, double size) override;
 
