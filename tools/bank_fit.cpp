@@ -1,7 +1,8 @@
 // Prints how every question of the bank fits its screen with the real fonts, and every break of
 // the content rules and how well each blind way of guessing does, for whoever edits
 // assets/questions.json and its notes, assets/questions-notes.json; then any character of the
-// bank or of the game's catalogues of texts (texts-*.json beside it) that a shipped font lacks:
+// bank or of the game's catalogues of texts (texts-*.json beside it) that a shipped font lacks,
+// and any mark a catalogue spaces otherwise than the rest of its texts:
 //   bank_fit [ASSETS_DIR [BANK_FILE]]   (the bank within ASSETS_DIR; questions.json unless given)
 #include <cstdio>
 #include <filesystem>
@@ -14,6 +15,7 @@
 #include "quiz/bank_content.hpp"
 #include "quiz/bank_fit.hpp"
 #include "quiz/bank_notes.hpp"
+#include "quiz/bank_typography.hpp"
 #include "quiz/blind_rules.hpp"
 #include "quiz/text_glyphs.hpp"
 
@@ -58,8 +60,11 @@ int main(int argc, char** argv) {
     for (const auto& f : faults) std::printf("content: %s\n", f.c_str());
     std::printf("content rules: %s\n", faults.empty() ? "all kept" : "broken (above)");
     auto texts = bankTexts(bank);
+    bool spaced = true;
     for (const auto& file : cataloguesIn(assets)) {
       const auto more = catalogueTexts(file);
+      for (const auto& f : typographyFaults(more)) std::printf("typography: %s\n", f.c_str());
+      spaced = spaced && typographyFaults(more).empty();
       texts.insert(texts.end(), more.begin(), more.end());
     }
     std::vector<std::string> missing;
@@ -71,7 +76,7 @@ int main(int argc, char** argv) {
     for (const auto& m : missing) std::printf("glyphs: %s\n", m.c_str());
     std::printf("glyphs: %s\n",
                 missing.empty() ? "every one drawn by every font" : "missing (above)");
-    return ok && faults.empty() && missing.empty() ? 0 : 1;
+    return ok && faults.empty() && spaced && missing.empty() ? 0 : 1;
   } catch (const BankError& e) {
     std::fprintf(stderr, "%s\n", e.what());
     return 2;

@@ -1,13 +1,14 @@
 #include "quiz/bank_typography.hpp"
 
 #include "quiz/bank_words.hpp"
-#include "quiz/text_glyphs.hpp"
 
 namespace zorelle {
 
 namespace {
 
-bool mark(char32_t c) {
+bool markAt(const std::u32string& t, std::size_t i) {
+  const char32_t c = t[i];
+  if (c == U':' && i + 1 < t.size() && (t[i + 1] == U'-' || t[i + 1] == U')')) return false;
   return c == U'?' || c == U'!' || c == U':' || c == U';';
 }
 
@@ -24,12 +25,15 @@ bool inNumber(const std::u32string& t, std::size_t i) {
 }  // namespace
 
 std::vector<std::string> typographyFaults(const QuestionBank& bank) {
-  const auto texts = bankTexts(bank);
+  return typographyFaults(bankTexts(bank));
+}
+
+std::vector<std::string> typographyFaults(const std::vector<PlacedText>& texts) {
   int spaced = 0, tight = 0;
   for (const auto& t : texts) {
     const auto cps = codePoints(t.text);
     for (std::size_t i = 1; i < cps.size(); ++i) {
-      if (!mark(cps[i]) || inNumber(cps, i)) continue;
+      if (!markAt(cps, i) || inNumber(cps, i)) continue;
       if (noBreakSpace(cps[i - 1])) {
         ++spaced;
       } else if (cps[i - 1] != U' ') {
@@ -45,14 +49,15 @@ std::vector<std::string> typographyFaults(const QuestionBank& bank) {
     for (std::size_t i = 0; i < cps.size(); ++i) {
       const char32_t c = cps[i];
       const bool before = i > 0 && noBreakSpace(cps[i - 1]);
-      if ((mark(c) || c == U'»') && i > 0 && cps[i - 1] == U' ') {
+      const bool mark = markAt(cps, i);
+      if ((mark || c == U'»') && i > 0 && cps[i - 1] == U' ') {
         fault("a plain space before “" + span(t.text, i, i + 1) +
               "”, where the line may break (use a no-break space)");
       } else if (c == U'«' && !(i + 1 < cps.size() && noBreakSpace(cps[i + 1]))) {
         fault("“«” without a no-break space after it");
       } else if (c == U'»' && !before) {
         fault("“»” without a no-break space before it");
-      } else if (mark(c) && i > 0 && !inNumber(cps, i) && before != spacedBank) {
+      } else if (mark && i > 0 && !inNumber(cps, i) && before != spacedBank) {
         fault("“" + span(t.text, i, i + 1) + "” " +
               (spacedBank ? "without the no-break space before it that the bank’s other marks have"
                           : "after a no-break space, which the bank’s other marks lack"));

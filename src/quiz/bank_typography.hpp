@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "quiz/question_bank.hpp"
+#include "quiz/text_glyphs.hpp"
 
 namespace zorelle {
 
@@ -12,5 +13,9 @@ namespace zorelle {
 /// before a mark or inside guillemets, since a line may break there and leave the mark alone at
 /// the start of the next. One line per fault, naming the entry and the field.
 std::vector<std::string> typographyFaults(const QuestionBank& bank);
+
+/// The same over any set of texts set one way, such as a catalogue of the game's texts; a
+/// smiley's colon (":-)") is no mark.
+std::vector<std::string> typographyFaults(const std::vector<PlacedText>& texts);
 
 }  // namespace zorelle

@@ -13,6 +13,7 @@
 #include "quiz/bank_content.hpp"
 #include "quiz/bank_fit.hpp"
 #include "quiz/bank_notes.hpp"
+#include "quiz/bank_typography.hpp"
 #include "quiz/text_glyphs.hpp"
 #include "support/game_fixture.hpp"
 #include "support/param_name.hpp"
@@ -97,6 +98,16 @@ TEST_P(Shipped, TheFontsCoverEveryCharacterShown) {
         missingGlyphs(texts, font.file, [&](char32_t c) { return fonts.provides(font.name, c); }),
         std::vector<std::string>{});
   }
+}
+
+TEST(Catalogues, SpaceTheirMarksOneWay) {
+  ASSERT_FALSE(cataloguesIn(kAssets).empty());
+  for (const auto& file : cataloguesIn(kAssets))
+    EXPECT_EQ(typographyFaults(catalogueTexts(file)), std::vector<std::string>{});
+  // A plain space would let "?" start a line; a smiley's colon is none of the marks.
+  EXPECT_EQ(typographyFaults({{"a", "Oui\u00a0? Non\u00a0!"}, {"b", "Merci ! :-)"}}),
+            (std::vector<std::string>{"b: a plain space before “!”, where the line may break (use "
+                                      "a no-break space)"}));
 }
 
 TEST_P(Shipped, TheTextsKeepTheContentRules) {
