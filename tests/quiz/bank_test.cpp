@@ -37,7 +37,7 @@ class Shipped : public ::testing::TestWithParam<ShippedBank> {
   std::filesystem::path file() const { return kAssets / GetParam().file; }
 };
 
-INSTANTIATE_TEST_SUITE_P(Banks, Shipped, ::testing::ValuesIn(kShippedBanks), ByName{});
+INSTANTIATE_TEST_SUITE_P(Banks, Shipped, ::testing::ValuesIn(shippedBanks()), ByName{});
 
 TEST_P(Shipped, TheFileKeepsEveryRule) {
   const auto bank = QuestionBank::load(file());

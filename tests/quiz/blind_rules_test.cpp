@@ -183,7 +183,7 @@ TEST(BlindRules, TheKindRuleNeedsEveryEntrysKinds) {
 
 class ShippedBankBlind : public ::testing::TestWithParam<ShippedBank> {};
 
-INSTANTIATE_TEST_SUITE_P(Banks, ShippedBankBlind, ::testing::ValuesIn(kShippedBanks), ByName{});
+INSTANTIATE_TEST_SUITE_P(Banks, ShippedBankBlind, ::testing::ValuesIn(shippedBanks()), ByName{});
 
 TEST_P(ShippedBankBlind, BeatsNoneOfThem) {
   const auto file = kAssets / GetParam().file;
