@@ -100,6 +100,9 @@ export default [
           reload: !document.getElementById('reload').hidden,
         }));
         assert.deepEqual(shown, {text: FAILED_TO_LOAD, reload: true}, `${what} held`);
+        // The browser tells this process of each request on its own way: on a busy machine the
+        // last one may reach the route a moment after the page has given up on it.
+        for (const end = Date.now() + 5000; hold.held < 3 && Date.now() < end;) await sleep(50);
         assert.equal(hold.held, 3, `${what}: asked for once and twice again`);
         if (what === 'the code') {
           hold.release();
