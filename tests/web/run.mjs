@@ -20,7 +20,8 @@ import {CHROMIUM, SITE} from './lib/paths.mjs';
 
 const SUITES = [
   'play', 'round', 'lifelines', 'storage', 'offline', 'touch', 'keys', 'screens', 'shape', 'startup',
-  'resilience', 'network', 'sound', 'access', 'motion', 'axe', 'contrast', 'prefs', 'presses'
+  'resilience', 'network', 'sound', 'access', 'motion', 'axe', 'contrast', 'prefs', 'presses',
+  'language'
 ];
 
 const tests = [];
