@@ -125,6 +125,40 @@ for row in "${images[@]}"; do
     fi
 done
 
+# The art of another language: the images whose words are drawn (START, NEXT, the title's
+# banner) again with that language's words, from the catalogue assets/texts-LL.json (artStart,
+# artNext, artTagline), as NAME-LL.png beside NAME.png; the game takes them in that language.
+# name  width  height  kind  English words
+worded=(
+    "start 400  120 PNG32 START"
+    "next1 420  130 PNG32 NEXT"
+    "title 800 1420 PNG32 How well do you know her?"
+)
+worded_keys=(artStart artNext artTagline)
+for texts in "$OUT"/texts-*.json; do
+    code=${texts##*/texts-}
+    code=${code%.json}
+    [ "$code" = en ] && continue
+    for i in "${!worded[@]}"; do
+        read -r name w h kind english <<<"${worded[$i]}"
+        words=$(python3 -c 'import json, sys; print(json.load(open(sys.argv[1]))[sys.argv[2]])' \
+            "$texts" "${worded_keys[$i]}")
+        python3 - "$ART/$name.svg" "$english" "$words" "$WORK/$name-$code.svg" <<'PY'
+import sys
+from xml.sax.saxutils import escape
+src, english, words, out = sys.argv[1:]
+svg = open(src, encoding='utf-8').read()
+old = '>' + escape(english) + '<'
+if old not in svg:
+    sys.exit(f'{src}: no text {english!r} to put {words!r} in place of')
+open(out, 'w', encoding='utf-8').write(svg.replace(old, '>' + escape(words) + '<'))
+PY
+        log "image  $name-$code (${w}x${h} and @2x)"
+        svg_to_png "$WORK/$name-$code.svg" "$w" "$h" "$OUT/$name-$code.png" "$kind"
+        svg_to_png "$WORK/$name-$code.svg" $((w * 2)) $((h * 2)) "$OUT/$name-$code@2x.png" "$kind"
+    done
+done
+
 # The desktop icon, for the package (packaging/icons/): the sizes desktops ask for, and a
 # scalable copy whose letter is drawn as outlines, so it looks the same without the font.
 ICONS="$ROOT/packaging/icons"

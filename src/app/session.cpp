@@ -50,6 +50,8 @@ Session::Session(const SessionOptions& o, engine::FontFiles& fonts)
     throw StartError(std::string("broken texts: ") + e.what());
   }
   if (o.access) o.access->setLanguage(language);
+  // The art of the language, where its words are drawn in (`start-fr.png`).
+  if (language != kDefaultLanguage) runtime->assets.prefer(language);
   for (const auto& font : kFontFiles) {
     const auto file = o.assetDir / font.file;
     std::string why = o.assetProbe.problemOf(file);

@@ -15,7 +15,8 @@ namespace zorelle {
 
 /// Every text of the game's own, by the name it has in a catalogue file. The question bank
 /// holds the questions; the brand, the `dump` names and the console's lines are no texts of
-/// a catalogue.
+/// a catalogue. The art's words (Art...) are drawn into the images of another language by
+/// tools/make_assets.sh (`start-LL.png`), never by the game.
 enum class Text {
   GameName,
   StartButton,
@@ -56,6 +57,9 @@ enum class Text {
   PageReload,
   PageNoScript,
   PageTapToSend,
+  ArtStart,
+  ArtNext,
+  ArtTagline,
   Count_
 };
 
@@ -100,6 +104,9 @@ inline constexpr std::array<const char*, static_cast<std::size_t>(Text::Count_)>
     "pageReload",
     "pageNoScript",
     "pageTapToSend",
+    "artStart",
+    "artNext",
+    "artTagline",
 };
 
 /// The key of the praise lines' list in a catalogue file.

@@ -135,3 +135,56 @@ TEST_F(Language, OneTheAssetsLackIsRefusedAskedForAndPassedOverFromTheSystem) {
 
 }  // namespace
 }  // namespace zorelle::test
+
+namespace zorelle::test {
+namespace {
+
+struct ArtCase {
+  const char* name;
+  const char* language;
+  int pw, ph;
+  const char* spoiled;  ///< a file cut short first, or none
+  const char* start;    ///< the file that serves start.png
+  const char* line;     ///< the line that names the spoiled file, after its path; or none
+};
+
+void PrintTo(const ArtCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class LanguageArt : public GameTest, public ::testing::WithParamInterface<ArtCase> {};
+
+TEST_P(LanguageArt, TheArtWithTheLanguagesWordsServesWhereThereIsOne) {
+  const auto& c = GetParam();
+  AssetFolder folder;
+  folder.offer(c.language);
+  if (c.spoiled) {
+    const auto bytes = AssetFolder::original(c.spoiled);
+    folder.write(c.spoiled, bytes.substr(0, bytes.size() / 2));
+  }
+  assets_ = folder.path();
+  language.asked = c.language;
+  start(c.pw, c.ph);
+  EXPECT_EQ(rt().assets.resolve("start.png"), folder.path() / c.start);
+  // Art without words is the same in every language.
+  EXPECT_EQ(rt().assets.resolve("env1.jpg").filename(), c.pw >= 1080 ? "env1@2x.jpg" : "env1.jpg");
+  if (c.line) {
+    EXPECT_TRUE(sawLine("assets: " + (folder.path() / c.spoiled).string() + ": " + c.line));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LanguageArt,
+    ::testing::Values(ArtCase{"english", "en", 750, 1334, nullptr, "start.png", nullptr},
+                      ArtCase{"english_large", "en", 1080, 1920, nullptr, "start@2x.png", nullptr},
+                      ArtCase{"french", "fr", 750, 1334, nullptr, "start-fr.png", nullptr},
+                      ArtCase{"french_large", "fr", 1080, 1920, nullptr, "start-fr@2x.png",
+                              nullptr},
+                      ArtCase{"french_large_broken", "fr", 1080, 1920, "start-fr@2x.png",
+                              "start-fr.png", "a PNG image cut short; start.png serves instead"},
+                      ArtCase{"french_broken", "fr", 750, 1334, "start-fr.png", "start.png",
+                              "a PNG image cut short; start.png serves instead"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace zorelle::test

@@ -130,7 +130,7 @@ TEST_F(FrenchRound, FromTheTitleToTheFinalDialogEverythingIsFrench) {
   ASSERT_NE(praise, nullptr);
   EXPECT_TRUE(named("Bonne réponse" + kNbsp + "! " + praise->text));
   wait(2000);
-  EXPECT_TRUE(named("Suivant"));
+  EXPECT_TRUE(named("Suite"));
   EXPECT_TRUE(sawLine("trace: say \"Tu peux passer à la question suivante.\""));
   expectNoEnglish();
   // Through to question 50 and its final dialog.

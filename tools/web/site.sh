@@ -303,7 +303,19 @@ const title = {
   lo: layout.map((o) => files[o.image].url),
   hi: layout.map((o) => (files[hiName(o.image)] || files[o.image]).url),
   places: layout.map(({alpha, cx, cy, w, h}) => ({alpha, cx, cy, w, h})),
+  // Another language's art where it has its own (title-fr.png), else the same images.
+  languages: {},
 };
+const variantName = (n, code) => n.replace(/(\.[a-z]+)$/, `-${code}$1`);
+for (const texts of Object.keys(files).filter((n) => /^texts-[a-z]+\.json$/.test(n))) {
+  const code = texts.slice(6, -5);
+  if (code === 'en') continue;
+  const own = (n) => files[variantName(n, code)] ? variantName(n, code) : n;
+  title.languages[code] = {
+    lo: layout.map((o) => files[own(o.image)].url),
+    hi: layout.map((o) => (files[hiName(own(o.image))] || files[own(o.image)]).url),
+  };
+}
 const posterFile = path.join(dir, 'poster.js');
 let poster = fs.readFileSync(posterFile, 'utf8');
 if (!/^( *var TITLE = ).*;$/m.test(poster)) throw new Error('poster.js: no place for TITLE');
@@ -334,6 +346,7 @@ fill(/^(self\.__SITE_FILES = ).*;$/m, JSON.stringify(list, null, 1));
 // title shows (its pictures at both scales, the bank, the click). Kept first, so that a phone
 // that leaves soon after the title still launches offline.
 const beforeTitle = new Set(['assets/files.json', ...title.lo, ...title.hi,
+                             ...Object.values(title.languages).flatMap((l) => [...l.lo, ...l.hi]),
                              ...order.beforeTitle.map((n) => files[n].url),
                              // every language's texts and questions: the player's may change
                              ...Object.keys(files)

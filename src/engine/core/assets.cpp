@@ -10,6 +10,12 @@ std::string AssetPaths::hiResName(const std::string& name) {
   return name.substr(0, dot) + "@2x" + name.substr(dot);
 }
 
+std::string AssetPaths::variantName(const std::string& name, const std::string& variant) {
+  const auto dot = name.rfind('.');
+  if (dot == std::string::npos) return name + "-" + variant;
+  return name.substr(0, dot) + "-" + variant + name.substr(dot);
+}
+
 bool AssetProbe::has(const std::filesystem::path& file) const {
   std::error_code ec;
   return exists ? exists(file) : std::filesystem::exists(file, ec);
@@ -23,11 +29,22 @@ SmallFile AssetProbe::readSmall(const std::filesystem::path& file, std::uintmax_
   return read ? read(file, maxBytes) : readSmallFile(file, maxBytes);
 }
 
+std::vector<std::string> AssetPaths::candidates(const std::string& name) const {
+  std::vector<std::string> out;
+  for (const auto& n : variant_.empty()
+                           ? std::vector<std::string>{name}
+                           : std::vector<std::string>{variantName(name, variant_), name}) {
+    if (hiRes_) out.push_back(hiResName(n));
+    out.push_back(n);
+  }
+  return out;
+}
+
 std::filesystem::path AssetPaths::resolve(const std::string& name) const {
   if (auto it = settled_.find(name); it != settled_.end()) return it->second.value_or(dir_ / name);
-  if (hiRes_) {
-    auto hi = dir_ / hiResName(name);
-    if (probe_.has(hi)) return hi;
+  const auto all = candidates(name);
+  for (std::size_t i = 0; i + 1 < all.size(); ++i) {
+    if (probe_.has(dir_ / all[i])) return dir_ / all[i];
   }
   return dir_ / name;
 }
@@ -41,14 +58,14 @@ std::vector<std::string> AssetPaths::check(const std::vector<std::string>& names
   std::vector<std::string> lines;
   for (const auto& name : names) {
     std::optional<std::filesystem::path> chosen;
-    if (hiRes_) {
-      const auto hi = dir_ / hiResName(name);
-      if (probe_.has(hi)) {
-        if (const auto why = probe_.problemOf(hi); why.empty()) {
-          chosen = hi;
-        } else {
-          lines.push_back("assets: " + hi.string() + ": " + why + "; " + name + " serves instead");
-        }
+    const auto all = candidates(name);
+    for (std::size_t i = 0; !chosen && i + 1 < all.size(); ++i) {
+      const auto file = dir_ / all[i];
+      if (!probe_.has(file)) continue;
+      if (const auto why = probe_.problemOf(file); why.empty()) {
+        chosen = file;
+      } else {
+        lines.push_back("assets: " + file.string() + ": " + why + "; " + name + " serves instead");
       }
     }
     if (!chosen) {

@@ -25,7 +25,8 @@ struct AssetProbe {
 };
 
 /// Finds asset files by name. With hiRes on, "name@2x.ext" is taken where it exists; the base
-/// file serves otherwise.
+/// file serves otherwise. With a variant ("fr"), "name-fr.ext" (and its "@2x") comes first:
+/// the art of another language, where there is one.
 class AssetPaths {
  public:
   AssetPaths(std::filesystem::path dir, bool hiRes, AssetProbe probe = {})
@@ -33,6 +34,8 @@ class AssetPaths {
 
   const std::filesystem::path& dir() const { return dir_; }
   bool hiRes() const { return hiRes_; }
+  /// Takes the variant's files where there are; before check().
+  void prefer(std::string variant) { variant_ = std::move(variant); }
   /// The file to read for an asset name.
   std::filesystem::path resolve(const std::string& name) const;
 
@@ -47,10 +50,16 @@ class AssetPaths {
 
   /// "@2x" goes right before the extension: "title.png" -> "title@2x.png".
   static std::string hiResName(const std::string& name);
+  /// The variant's name goes right before the extension: "start.png" -> "start-fr.png".
+  static std::string variantName(const std::string& name, const std::string& variant);
 
  private:
   std::filesystem::path dir_;
+  /// The files that may serve a name, in the order they are tried; the base file last.
+  std::vector<std::string> candidates(const std::string& name) const;
+
   bool hiRes_;
+  std::string variant_;
   AssetProbe probe_;
   std::map<std::string, std::optional<std::filesystem::path>> settled_;  ///< by check()
 };

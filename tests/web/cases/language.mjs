@@ -87,6 +87,16 @@ export default [
       const fr = language === 'fr';
       await g.page.getByRole('button', {name: fr ? 'Inviter un ami par SMS' :
                                                  'Invite a friend by text message'}).waitFor();
+      // The page's own title and the game's screens are drawn from the art with French words.
+      if (fr) {
+        const fetched = await g.page.evaluate(
+            () => performance.getEntriesByType('resource').map((r) => r.name));
+        for (const art of ['title-fr', 'start-fr']) {
+          assert.ok(fetched.some((u) => u.includes(`/assets/${art}`)), `${art} fetched`);
+        }
+        assert.ok(!fetched.some((u) => /\/assets\/(title|start)(@2x)?\.\w+$/.test(u)),
+                  'the English art left unfetched');
+      }
       let m = await g.start();
       const first = question[1];
       const heading = fr ? `Question 1 sur 50${NBSP}: ${first.prompt}` :
@@ -110,7 +120,7 @@ export default [
       await g.tap(`ANSWER${first.rightAnswer}`);
       await g.waitLine(new RegExp(`^trace: say "${fr ? `Bonne réponse${NBSP}!` : 'Correct!'} `),
                        {from: m});
-      await g.page.getByRole('button', {name: fr ? 'Suivant' : 'Next', exact: true})
+      await g.page.getByRole('button', {name: fr ? 'Suite' : 'Next', exact: true})
           .waitFor({timeout: 10000});
       m = await g.next(2);
       await g.waitLine(

@@ -541,7 +541,22 @@ mergeInto(LibraryManager.library, {
   zorelle_prefetch_images__deps: ['$ZW', '$ZWPaint'],
   zorelle_prefetch_images: function(hiRes) {
     var files = ZW.page().files;
-    var names = files.names().filter(function(n) { return /\.(png|jpg)$/.test(n); });
+    // The art of the page's language only: another language's (start-fr.png) is left, and so
+    // is the image its own stands in for.
+    var language = ZW.page().language || 'en';
+    // A language's art is named for it: NAME-LL.png, NAME-LL@2x.png.
+    function variantOf(n) {
+      var m = /-([a-z]{2,3})(@2x)?\.[a-z]+$/.exec(n);
+      return m ? m[1] : null;
+    }
+    function hasOwn(n) {
+      return !!files.entry(n.replace(/(@2x)?(\.[a-z]+)$/, '-' + language + '$1$2'));
+    }
+    var names = files.names().filter(function(n) {
+      if (!/\.(png|jpg)$/.test(n)) return false;
+      var of = variantOf(n);
+      return of ? of === language : !hasOwn(n);
+    });
     var wanted = names.filter(function(n) {
       var hi = /@2x\./.test(n);
       var base = n.replace('@2x.', '.');

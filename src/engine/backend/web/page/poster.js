@@ -38,7 +38,9 @@
     var canvas = document.getElementById('poster');
     if (!TITLE || !rules || !canvas || !canvas.getContext) return null;
     var hiRes = rules.area(screen.width, screen.height).hiRes;
-    var urls = hiRes ? TITLE.hi : TITLE.lo;
+    // The page's language has its own art where its words are drawn in.
+    var art = (TITLE.languages || {})[document.documentElement.lang] || TITLE;
+    var urls = hiRes ? art.hi : art.lo;
     var bitmaps = null;  // once every picture is in
     var gone = false;    // the game's own frame has taken over
     var arrived = Promise.all(urls.map(load)).then(function(list) {
