@@ -44,9 +44,15 @@ std::string chooseLanguage(const LanguageChoice& choice, engine::BoxStore& boxes
   auto box = boxes.open(kLanguageBox, "the language setting");
   if (choice.asked) {
     const std::string& code = *choice.asked;
-    if (!hasLanguage(probe, assetDir, code))
+    if (!hasLanguage(probe, assetDir, code)) {
+      // Name only what is missing: a catalogue waiting for its questions says so.
+      std::string missing;
+      for (const auto& file : {catalogueFileOf(code), bankFileOf(code)}) {
+        if (!probe.has(assetDir / file)) missing += (missing.empty() ? "" : " and ") + file;
+      }
       throw LanguageError("no game in the language \"" + code + "\": the assets have no " +
-                          catalogueFileOf(code) + " and " + bankFileOf(code));
+                          missing);
+    }
     // Whether the kept choice differs is read again under the hold that stores it.
     const engine::Box::Change keep = [code](engine::Box& b) {
       bool changed = false;

@@ -129,7 +129,8 @@ TEST_F(Language, OneTheAssetsLackIsRefusedAskedForAndPassedOverFromTheSystem) {
   // Texts without questions are no game: the system's French gives way to English.
   assets.remove("questions-fr.json");
   EXPECT_TRUE(english(run("LANG=fr_FR.UTF-8", "")));
-  EXPECT_TRUE(run("", "--lang fr", &status).starts_with("zorelle: no game in the language \"fr\""));
+  EXPECT_EQ(run("", "--lang fr", &status),
+            "zorelle: no game in the language \"fr\": the assets have no questions-fr.json\n");
   EXPECT_EQ(status, 2);
 }
 
