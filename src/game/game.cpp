@@ -17,7 +17,7 @@ Game::Game(engine::Runtime& rt, int w, int h, QuestionBank bank, Catalogue texts
       director(rt),
       stock(rt.boxes, rt.console, director.state),
       sound(rt.boxes, rt.audio),
-      speech(rt.boxes, rt.access, rt.console),
+      speech(rt.boxes, rt.access, rt.console, rt.announcer),
       palette_(&Palette::forContrast(rt.platform.prefs.moreContrast)),
       wantedW_(w),
       wantedH_(h) {

@@ -10,6 +10,7 @@ void SpeechSwitch::toggle() {
   if (!kept_.loaded()) load();
   set(!on_);
   console_.trace(on_ ? "speech on" : "speech off");
+  if (on_) announcer_.say("Speech on");
   kept_.store(on_);
 }
 

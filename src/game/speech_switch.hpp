@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "engine/access/access.hpp"
+#include "engine/access/announcer.hpp"
 #include "engine/core/console.hpp"
 #include "engine/storage/box.hpp"
 #include "game/remembered_flag.hpp"
@@ -14,14 +15,16 @@ namespace zorelle {
 /// messages and the focused button, and the keyboard focus shows from the start.
 class SpeechSwitch {
  public:
-  SpeechSwitch(engine::BoxStore& boxes, engine::Access& access, engine::Console& console)
-      : boxes_(boxes), access_(access), console_(console) {}
+  SpeechSwitch(engine::BoxStore& boxes, engine::Access& access, engine::Console& console,
+               engine::Announcer& announcer)
+      : boxes_(boxes), access_(access), console_(console), announcer_(announcer) {}
 
   /// The command line's choice for this and later runs (none: as kept), before load().
   void ask(std::optional<bool> on) { asked_ = on; }
   /// Opens the box and applies the choice.
   void load();
-  /// Turns speech on or off (key V), and stores and saves the choice at once.
+  /// Turns speech on or off (key V), and stores and saves the choice at once. Back on, it says
+  /// so ("Speech on"): a player who cannot see the screen hears that the key did something.
   void toggle();
   bool on() const { return on_; }
 
@@ -31,6 +34,7 @@ class SpeechSwitch {
   engine::BoxStore& boxes_;
   engine::Access& access_;
   engine::Console& console_;
+  engine::Announcer& announcer_;
   RememberedFlag kept_{"speech", "on", "the speech setting"};
   std::optional<bool> asked_;
   bool on_ = false;

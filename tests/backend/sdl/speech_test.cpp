@@ -262,18 +262,21 @@ TEST_F(Speech, WithoutAServerOneLineSaysSoAndTheGamePlaysOn) {
   int lines = 0;
   for (const auto& l : fileLines("err.txt")) lines += l.starts_with("speech: no speech server");
   EXPECT_EQ(lines, 1);
-  // The game went on: question 1 was shown and said.
+  // The game went on: question 1 was shown and said, and V back on said so.
   const auto said = traced();
-  ASSERT_EQ(said.size(), 2u);
+  ASSERT_EQ(said.size(), 3u);
   EXPECT_TRUE(said[1].starts_with("Question 1 of 50. "));
+  EXPECT_EQ(said[2], "Speech on");
   const auto out = fileLines("out.txt");
   EXPECT_NE(std::find(out.begin(), out.end(), "trace: speech off"), out.end());
   EXPECT_NE(std::find(out.begin(), out.end(), "trace: speech on"), out.end());
 }
 
 TEST_F(Speech, TheKeyVIsRememberedForTheNextRun) {
-  run("key v\n", true, "");  // on by the key
-  auto heard = run("wait 10\n", true, "");
+  auto heard = run("key v\n", true, "");  // on by the key, which says so
+  ASSERT_FALSE(heard.said.empty());
+  EXPECT_EQ(heard.said.back(), "Speech on");
+  heard = run("wait 10\n", true, "");
   ASSERT_FALSE(heard.said.empty());
   EXPECT_EQ(heard.said[1], "Zorelle Trivia");
   run("key v\n", true, "");  // off again
