@@ -10,7 +10,11 @@ void SpeechSwitch::toggle() {
   if (!kept_.loaded()) load();
   set(!on_);
   console_.trace(on_ ? "speech on" : "speech off");
-  if (on_) announcer_.say("Speech on");
+  if (on_) {
+    // The key is a press of its own: V pressed on again later says so again.
+    announcer_.pressBegan();
+    announcer_.say("Speech on");
+  }
   kept_.store(on_);
 }
 

@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -182,7 +183,13 @@ class Speech : public ::testing::Test {
   int exitStatus = -1;
 };
 
-TEST_F(Speech, ARoundWithSpeakSaysEveryMessageCuttingInAndEachFocusedButton) {
+/// Whether the server was told to stop speaking right before this message (its first hearing).
+bool cutIn(const Heard& h, const std::string& message) {
+  const auto it = std::find(h.said.begin(), h.said.end(), message);
+  return it != h.said.begin() && it != h.said.end() && *(it - 1) == "<cancel>";
+}
+
+TEST_F(Speech, ARoundWithSpeakSaysEveryMessageInOrderEachPressCuttingInOnce) {
   const auto bank = QuestionBank::load(std::string(ZORELLE_TEST_ASSETS) + "/questions.json");
   const auto& first = bank.entry(1);
   int wrong = 1;
@@ -193,28 +200,64 @@ TEST_F(Speech, ARoundWithSpeakSaysEveryMessageCuttingInAndEachFocusedButton) {
                          true);
   ASSERT_EQ(exitStatus, 0);
   ASSERT_TRUE(heard.connected);
-  // Every message, in order, each cutting off what came before it.
+  // Every message, in order.
   std::vector<std::string> messages;
   const auto said = traced();
-  for (std::size_t i = 0; i < heard.said.size(); ++i) {
-    const auto& s = heard.said[i];
-    if (std::find(said.begin(), said.end(), s) == said.end()) continue;
-    messages.push_back(s);
-    EXPECT_TRUE(i > 0 && heard.said[i - 1] == "<cancel>") << s;
+  for (const auto& s : heard.said) {
+    if (std::find(said.begin(), said.end(), s) != said.end()) messages.push_back(s);
   }
   EXPECT_EQ(messages, said);
-  ASSERT_GE(said.size(), 8u);
+  ASSERT_EQ(said.size(), 9u);
   EXPECT_EQ(said[0], "Zorelle Trivia");
   EXPECT_EQ(said[2], "Incorrect answer. Use a lifeline.");
-  // The focus is shown with speech on: each new screen's first button is named after its
-  // message, and a Tab names the button it lands on.
+  // The first message of a press cuts off what an earlier press was saying; the rest of the
+  // press waits behind it, so the skip's "Skipped." is heard before its celebration.
   const auto at = [&](const std::string& s) {
     return std::find(heard.said.begin(), heard.said.end(), s) - heard.said.begin();
   };
+  ASSERT_EQ(said[5], "Skipped.");
+  ASSERT_TRUE(said[6].starts_with("Correct! ")) << said[6];
+  ASSERT_EQ(said[7], "Next is ready.");
+  ASSERT_TRUE(said[8].starts_with("Question 2 of 50. ")) << said[8];
+  const struct {
+    std::string message;
+    bool cuts;
+  } expected[] = {{said[2], true},  {said[3], true},  {said[4], true}, {said[5], true},
+                  {said[6], false}, {said[7], false}, {said[8], true}};
+  for (const auto& e : expected) EXPECT_EQ(cutIn(heard, e.message), e.cuts) << e.message;
+  EXPECT_EQ(at(said[6]), at(said[5]) + 1);
+  // The focus is shown with speech on: each new screen's first button is named after its
+  // message without cutting it off, and a Tab names the button it lands on, cutting in.
   EXPECT_LT(at("Zorelle Trivia"), at("Start"));
+  EXPECT_FALSE(cutIn(heard, "Start"));
   EXPECT_LT(at("Next is ready."), at("Next"));
+  EXPECT_FALSE(cutIn(heard, "Next"));
+  const auto tabbed = std::find(heard.said.rbegin(), heard.said.rend(), "Next");
+  ASSERT_NE(tabbed + 1, heard.said.rend());
+  EXPECT_NE(heard.said.rend() - tabbed - 1, at("Next")) << "the Tab named it again";
+  EXPECT_EQ(*(tabbed + 1), "<cancel>") << ::testing::PrintToString(heard.said);
   EXPECT_LT(static_cast<std::size_t>(at("Start")), heard.said.size());
   EXPECT_LT(static_cast<std::size_t>(at("Next")), heard.said.size());
+}
+
+TEST_F(Speech, ADialogOpenedAgainIsSaidInFullBeforeItsFirstButton) {
+  std::filesystem::create_directories(tmp.path() / "data");
+  std::ofstream(tmp.path() / "data" / "skips.json") << R"({"skips": 0})";
+  const auto heard =
+      run("key enter\nwait 700\nkey s\nwait 500\nkey c\nwait 700\nkey s\nwait 500\n", true);
+  ASSERT_EQ(exitStatus, 0);
+  const std::string dialog = "You are down to Zero!  Start Again?...";
+  std::vector<std::size_t> opened;
+  for (std::size_t i = 0; i < heard.said.size(); ++i) {
+    if (heard.said[i].starts_with("You are down to Zero!")) opened.push_back(i);
+  }
+  ASSERT_EQ(opened.size(), 2u) << ::testing::PrintToString(heard.said);
+  for (const auto i : opened) {
+    EXPECT_EQ(heard.said[i], dialog);
+    EXPECT_EQ(heard.said[i - 1], "<cancel>") << "the dialog cuts off what came before";
+    ASSERT_LT(i + 1, heard.said.size());
+    EXPECT_EQ(heard.said[i + 1], "Play") << "its first button waits for it";
+  }
 }
 
 TEST_F(Speech, ALifelineAtZeroIsNamedNoneLeftAndOneWithSomeByItsCount) {
@@ -282,6 +325,13 @@ TEST_F(Speech, TheKeyVIsRememberedForTheNextRun) {
   run("key v\n", true, "");  // off again
   heard = run("wait 10\n", true, "");
   EXPECT_TRUE(heard.said.empty());
+  // On, off and on again with no press between: each time it comes on, it says so.
+  heard = run("key v\nwait 100\nkey v\nwait 100\nkey v\nwait 100\n", true, "");
+  const auto said = traced();
+  EXPECT_EQ(std::count(said.begin(), said.end(), "Speech on"), 2);
+  ASSERT_FALSE(heard.said.empty());
+  EXPECT_EQ(heard.said.back(), "Speech on");
+  EXPECT_EQ(heard.said[heard.said.size() - 2], "<cancel>");
 }
 
 struct BrokenServer {

@@ -290,12 +290,27 @@ async function roundEndingWith(t, ending) {
   assert.deepEqual(lines.map((l) => l.text), desktop.lines,
                    'the round against the desktop\'s tapped round');
 
-  // The desktop spoke the same messages, each cutting off what it was saying. Taps move no
-  // focus, so what it says without cutting in is the name of each new screen's first button.
-  const spokenThere = desktop.heard.filter((h) => h.interrupting).map((h) => h.text);
-  assert.deepEqual(spokenThere, messages, 'the desktop\'s speech against the game\'s messages');
-  const named = desktop.heard.filter((h) => !h.interrupting).map((h) => h.text);
-  assert.ok(named.includes('Start') && named.includes('Next'), `focused buttons named: ${named}`);
+  // The desktop spoke the same messages in order. The first of each press cut off what an
+  // earlier press was saying; the rest of the press ("Skipped." then the celebration, a
+  // dialog's text) waited behind it. Taps move no focus, so the other things it said are the
+  // names of each new screen's first button, waiting their turn.
+  const isMessage = new Set(messages);
+  const spokenThere = desktop.heard.filter((h) => isMessage.has(h.text));
+  assert.deepEqual(spokenThere.map((h) => h.text), messages,
+                   'the desktop\'s speech against the game\'s messages');
+  spokenThere.forEach((h, i) => {
+    if (h.text === 'Skipped.') {
+      assert.ok(h.interrupting, 'a skip cuts in');
+      assert.ok(!spokenThere[i + 1].interrupting, `after "Skipped.": ${spokenThere[i + 1].text}`);
+    }
+    if (/^(Correct! |Next is ready\.)/.test(h.text) && spokenThere[i - 1].text === 'Skipped.')
+      assert.ok(!h.interrupting, `${h.text} waits behind "Skipped."`);
+    if (/^Incorrect answer\./.test(h.text)) assert.ok(h.interrupting, `${h.text} cuts in`);
+  });
+  const named = desktop.heard.filter((h) => !isMessage.has(h.text));
+  assert.ok(named.every((h) => !h.interrupting), `focused buttons cut in: ${JSON.stringify(named)}`);
+  const names = named.map((h) => h.text);
+  assert.ok(names.includes('Start') && names.includes('Next'), `focused buttons named: ${names}`);
 }
 
 export default [

@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <ostream>
+#include <utility>
 
 #include "engine/backend/sdl/ssip_link.hpp"
 
@@ -88,7 +89,7 @@ void Speech::setLanguage(std::string_view code) {
 }
 
 void Speech::say(std::string_view message) {
-  speak(message, true);
+  speak(message, std::exchange(cutNext_, false));
 }
 
 void Speech::focused(const AccessNode& button, bool byKey) {

@@ -12,9 +12,10 @@
 namespace engine::sdl {
 
 /// Speaks the game's messages and the name of each button the keyboard focus lands on through
-/// the desktop's speech server (speech-dispatcher), while speech is on. A message or a move of
-/// the focus by a key cuts off what was being said; the focus placed on a new screen's first
-/// button waits its turn.
+/// the desktop's speech server (speech-dispatcher), while speech is on. The first message of a
+/// press, and a move of the focus by a key, cut off what was being said: it belongs to an
+/// earlier press. The press's later messages ("Skipped." then "Correct! ...", a dialog's text)
+/// and the focus placed on a new screen's first button wait their turn behind it.
 ///
 /// The game never waits for the server: what is to be said is handed to a thread of the
 /// speech's own (it touches nothing of the game's), which talks to the server with a time limit
@@ -32,6 +33,7 @@ class Speech : public AccessPresenter {
 
   void show(const AccessTree&) override {}
   void say(std::string_view message) override;
+  void pressBegan() override { cutNext_ = true; }
   void focused(const AccessNode& button, bool byKey) override;
   void speaking(bool on) override;
   void setLanguage(std::string_view code) override;
@@ -56,6 +58,7 @@ class Speech : public AccessPresenter {
 
   std::ostream& err_;
   bool on_ = false;
+  bool cutNext_ = true;         ///< no message of the press that began has been said yet
   int stopPipe_[2] = {-1, -1};  // written once to end the thread's waits at once
 
   std::mutex mutex_;  // guards what follows
