@@ -63,6 +63,52 @@ INSTANTIATE_TEST_SUITE_P(Table, DoubleTapOnNext,
                                            Late{"At800ms", 800}, Late{"At900ms", 900}),
                          ByName{});
 
+/// A double tap on NEXT that the game hears of late: the host stalled (a busy page or window)
+/// and hands the second press over, with its own time stamp, long after the answers appeared.
+struct Stalled {
+  const char* name;
+  engine::Millis stamp;  // when the second press was made, from the first tap
+  const char* key;       // none: a tap where NEXT was
+  bool answers;          // made after the answers had been in view a while
+  friend void PrintTo(const Stalled& c, std::ostream* os) { *os << c.name; }
+};
+
+class StalledDoubleTap : public UnseenTouch, public ::testing::WithParamInterface<Stalled> {};
+
+TEST_P(StalledDoubleTap, IsJudgedByWhenThePressWasMade) {
+  const auto& c = GetParam();
+  const auto [x, y] = nextReady();
+  g().tap(x, y);
+  const engine::Millis first = rt().scheduler.now();
+  wait(2000);  // in one step: the fade ends and the answers' guard runs out meanwhile
+  ASSERT_EQ(game().director.current(), "ques2");
+  lines.clear();
+  if (c.key) {
+    g().key(c.key, first + c.stamp);
+  } else {
+    g().tap(x, y, first + c.stamp);
+  }
+  if (!c.answers) {
+    expectNothingPressed(c.name);
+    // A press made now, long after the answers appeared, answers.
+    g().tap(x, y);
+  }
+  EXPECT_NE(find<engine::ImageButton>("answer4")->tint, std::nullopt) << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, StalledDoubleTap,
+    ::testing::Values(Stalled{"TapDuringTheFade", 300, nullptr, false},
+                      Stalled{"TapAt600ms", 600, nullptr, false},
+                      Stalled{"TapAt900ms", 900, nullptr, false},
+                      Stalled{"KeyAt700ms", 700, "4", false},
+                      // The answers appear at 500 ms: a press from 950 ms on is a reader's.
+                      Stalled{"TapAt1000ms", 1000, nullptr, true},
+                      Stalled{"KeyAt1000ms", 1000, "d", true},
+                      // A stamp the clock has not reached is taken as now.
+                      Stalled{"StampAfterNow", 5000, nullptr, true}),
+    ByName{});
+
 TEST_F(UnseenTouch, ABurstOfTapsAnswersNothingUntilItStops) {
   const auto [x, y] = nextReady();
   for (int i = 0; i < 100; ++i) {  // a hundred taps in a second, the first on NEXT

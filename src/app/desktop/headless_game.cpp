@@ -25,29 +25,29 @@ void HeadlessGame::step(engine::Millis now, bool drawn) {
   if (drawn) frame_ = std::move(frame);
 }
 
-void HeadlessGame::down(double x, double y) {
-  rt().touch.down(x, y);
+void HeadlessGame::down(double x, double y, std::optional<engine::Millis> at) {
+  rt().touch.down(x, y, at);
   refresh();
 }
 void HeadlessGame::up(double x, double y) {
   rt().touch.up(x, y);
   refresh();
 }
-void HeadlessGame::tap(double x, double y) {
-  down(x, y);
+void HeadlessGame::tap(double x, double y, std::optional<engine::Millis> at) {
+  down(x, y, at);
   up(x, y);
 }
 
-void HeadlessGame::keyDown(const std::string& key) {
-  rt().keys.down(key);
+void HeadlessGame::keyDown(const std::string& key, std::optional<engine::Millis> at) {
+  rt().keys.down(key, at);
   refresh();
 }
 void HeadlessGame::keyUp(const std::string& key) {
   rt().keys.up(key);
   refresh();
 }
-void HeadlessGame::key(const std::string& key) {
-  keyDown(key);
+void HeadlessGame::key(const std::string& key, std::optional<engine::Millis> at) {
+  keyDown(key, at);
   keyUp(key);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,13 +25,15 @@ class HeadlessGame {
   explicit HeadlessGame(const SessionOptions& o);
 
   /// Touches in content units.
-  void down(double x, double y);
+  /// at: when the press was made on the game's clock, for a press handed over late (as a
+  /// stalled window hands it); none: now.
+  void down(double x, double y, std::optional<engine::Millis> at = std::nullopt);
   void up(double x, double y);
-  void tap(double x, double y);
+  void tap(double x, double y, std::optional<engine::Millis> at = std::nullopt);
   /// Keys by their plain names (engine/input/keys.hpp): down, up, or down then up.
-  void keyDown(const std::string& key);
+  void keyDown(const std::string& key, std::optional<engine::Millis> at = std::nullopt);
   void keyUp(const std::string& key);
-  void key(const std::string& key);
+  void key(const std::string& key, std::optional<engine::Millis> at = std::nullopt);
   /// Advances the clock, running every timer and tween end that falls due. Returns false if
   /// that would pass the clock's maximum (engine::kClockMax), where it then stops.
   bool wait(engine::Millis ms);

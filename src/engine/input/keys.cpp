@@ -23,12 +23,12 @@ std::shared_ptr<ImageButton> findButton(const Group& within, std::string_view na
   return nullptr;
 }
 
-void KeyInput::down(std::string_view key) {
+void KeyInput::down(std::string_view key, std::optional<Millis> at) {
   if (!held_.emplace(key).second) return;  // a repeat from a key held down
   if (!lookup) return;
   const KeyAction a = lookup(key);
   if (a.button) {
-    if (touch_.press(a.button)) pressing_ = key;
+    if (touch_.press(a.button, at)) pressing_ = key;
   } else if (a.command) {
     a.command();
     if (touch_.settle) touch_.settle();

@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -34,7 +35,8 @@ class KeyInput {
   /// The game's key table, asked at every key-down so that it sees the screen as it is then.
   std::function<KeyAction(std::string_view key)> lookup;
 
-  void down(std::string_view key);
+  /// at: when the key really went down, as TouchInput takes it (none: now).
+  void down(std::string_view key, std::optional<Millis> at = std::nullopt);
   void up(std::string_view key);
   /// Forgets every key held down (the window lost the keyboard): a button held by a key gets a
   /// Cancelled release, as a touch that slid off it would, and the keys' later ups do nothing.

@@ -12,13 +12,13 @@ void TouchInput::deliver(const std::shared_ptr<ImageButton>& b, Phase p) {
   if (settle) settle();
 }
 
-void TouchInput::down(double x, double y) {
+void TouchInput::down(double x, double y, std::optional<Millis> at) {
   if (keyDown_) return;
   pointerDown_ = true;
   claimed_.reset();
   if (blocked && blocked()) return;
   auto b = stage_.buttonAt(x, y);
-  if (!b || !b->admits(now())) return;
+  if (!b || !b->admits(when(at))) return;
   claimed_ = b;
   deliver(b, Phase::Began);
 }
@@ -38,10 +38,10 @@ void TouchInput::up(double x, double y) {
   deliver(b, b->contains(x, y) && b->worldVisible() ? Phase::Ended : Phase::Cancelled);
 }
 
-bool TouchInput::press(const std::shared_ptr<ImageButton>& b) {
+bool TouchInput::press(const std::shared_ptr<ImageButton>& b, std::optional<Millis> at) {
   if (pointerDown_ || keyDown_ || (blocked && blocked())) return false;
   if (!b || b->removed() || !b->worldVisible() || !b->enabled || !b->onTouch) return false;
-  if (!b->admits(now())) return false;
+  if (!b->admits(when(at))) return false;
   keyDown_ = true;
   claimed_ = b;
   deliver(b, Phase::Began);

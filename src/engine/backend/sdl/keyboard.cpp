@@ -37,7 +37,7 @@ void Keyboard::focusGained() {
   for (const auto s : elsewhere_) seen_.erase(s);
 }
 
-Keyboard::Request Keyboard::handle(const SDL_Event& e, Runtime& rt) {
+Keyboard::Request Keyboard::handle(const SDL_Event& e, Runtime& rt, std::optional<Millis> at) {
   if (e.type == SDL_WINDOWEVENT) {
     const auto what = e.window.event;
     if (what == SDL_WINDOWEVENT_FOCUS_LOST || what == SDL_WINDOWEVENT_MINIMIZED) {
@@ -57,13 +57,13 @@ Keyboard::Request Keyboard::handle(const SDL_Event& e, Runtime& rt) {
     return Request::none;
   }
   if (const auto d = doubtful_.find(k.scancode); d != doubtful_.end()) {
-    const std::string doubted = d->second;
+    const Doubtful doubted = d->second;
     doubtful_.erase(d);
     if (e.type == SDL_KEYDOWN) {
       elsewhere_.insert(k.scancode);  // repeating already: it was held elsewhere
       return Request::none;
     }
-    rt.keys.down(doubted);  // pressed and released quickly: the player's own
+    rt.keys.down(doubted.name, doubted.at);  // pressed and released quickly: the player's own
     seen_.insert(k.scancode);
   }
   const std::string name = keyName(k);
@@ -96,19 +96,19 @@ Keyboard::Request Keyboard::handle(const SDL_Event& e, Runtime& rt) {
   if (k.mod & (KMOD_CTRL | KMOD_ALT | KMOD_GUI)) return Request::none;
   if (name.empty()) return Request::none;
   if (sinceFocus < kDoubtMillis) {
-    doubtful_[k.scancode] = name;
+    doubtful_[k.scancode] = {name, at};
     rt.scheduler.after(kRepeatGapMillis, [this, &rt, scancode = k.scancode] {
       const auto d = doubtful_.find(scancode);
       if (d == doubtful_.end()) return;
-      const std::string doubted = d->second;
+      const Doubtful doubted = d->second;
       doubtful_.erase(d);
       seen_.insert(scancode);
-      rt.keys.down(doubted);
+      rt.keys.down(doubted.name, doubted.at);
     });
     return Request::none;
   }
   seen_.insert(k.scancode);
-  rt.keys.down(name);
+  rt.keys.down(name, at);
   return Request::none;
 }
 

@@ -25,8 +25,9 @@ class Keyboard {
   enum class Request { none, toggleFullscreen };
 
   /// Takes a key or focus event as it leaves SDL's queue (the events still queued behind it
-  /// are looked at: SDL queues a focus change's key-ups before the change itself).
-  Request handle(const SDL_Event& e, Runtime& rt);
+  /// are looked at: SDL queues a focus change's key-ups before the change itself). at: when
+  /// the event happened on the run's clock, if known (a key-down is judged as of then).
+  Request handle(const SDL_Event& e, Runtime& rt, std::optional<Millis> at = std::nullopt);
 
   /// How long after the focus arrives a key going down is still one held elsewhere: longer
   /// than a key's repeat takes to reach the window, shorter than a player takes to press a key
@@ -45,8 +46,12 @@ class Keyboard {
   std::set<SDL_Scancode> elsewhere_;
   /// When the window last got the focus, on the game's clock.
   std::optional<Millis> focusSince_;
-  /// Keys just gone down soon after the focus came, by name, not yet handed to the game.
-  std::map<SDL_Scancode, std::string> doubtful_;
+  /// Keys just gone down soon after the focus came, not yet handed to the game.
+  struct Doubtful {
+    std::string name;
+    std::optional<Millis> at;  ///< when it went down
+  };
+  std::map<SDL_Scancode, Doubtful> doubtful_;
 };
 
 }  // namespace engine::sdl

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "engine/backend/sdl/event_time.hpp"
+
 namespace engine::sdl {
 
 namespace {
@@ -120,18 +122,21 @@ bool Window::handle(const SDL_Event& e, Runtime& rt, const Viewport& vp) {
   outputSize(pw, ph);
   const auto cx = [&](int x) { return vp.toContentX(x * static_cast<double>(pw) / ww); };
   const auto cy = [&](int y) { return vp.toContentY(y * static_cast<double>(ph) / wh); };
+  // A touch or a key counts from when it was made, however late the loop takes it.
+  const Uint64 ticks = SDL_GetTicks64();
+  const auto at = eventTime(e.common.timestamp, ticks, static_cast<Millis>(ticks - t0_));
   switch (e.type) {
     case SDL_QUIT:
       return false;
     case SDL_KEYDOWN:
     case SDL_KEYUP:
-      if (keyboard_.handle(e, rt) == Keyboard::Request::toggleFullscreen) toggleFullscreen();
+      if (keyboard_.handle(e, rt, at) == Keyboard::Request::toggleFullscreen) toggleFullscreen();
       break;
     // Touches arrive as mouse events too; taking only those makes one tap one press.
     case SDL_MOUSEBUTTONDOWN:
       if (e.button.button == SDL_BUTTON_LEFT) {
         pressed_ = true;
-        rt.touch.down(cx(e.button.x), cy(e.button.y));
+        rt.touch.down(cx(e.button.x), cy(e.button.y), at);
       }
       break;
     case SDL_MOUSEMOTION:
@@ -177,8 +182,8 @@ void Window::run(Runtime& rt, Fonts& fonts, double contentW, double contentH, in
   Painter painter(renderer_.get(), fonts, rt.assets, &rt.console);
   // SDL waits for an int of milliseconds: a far timer is slept towards a second at a time.
   pacer_ = FramePacer(fps, 1000);
-  const Uint64 t0 = SDL_GetTicks64();
-  const auto clock = [t0] { return static_cast<Millis>(SDL_GetTicks64() - t0); };
+  t0_ = SDL_GetTicks64();
+  const auto clock = [this] { return static_cast<Millis>(SDL_GetTicks64() - t0_); };
   DrawList shown;
   for (;;) {
     int pw = 0, ph = 0;

@@ -63,6 +63,7 @@ class Window {
   std::uint64_t frames_ = 0;
   FramePacer pacer_{30};
   bool pressed_ = false;
+  Uint64 t0_ = 0;  ///< SDL's ticks when the run's clock read 0
   Keyboard keyboard_;
   Place place_;
   SDL_Rect screen_{0, 0, 0, 0};  ///< the bounds of the display the window opened on

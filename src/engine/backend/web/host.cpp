@@ -27,11 +27,18 @@ Millis Host::clock() const {
   return static_cast<Millis>(std::floor(emscripten_get_now() - t0_));
 }
 
+std::optional<Millis> Host::happened(double stamp) const {
+  // An event's time stamp is on the page's clock, as emscripten_get_now() is. One from before
+  // the host began (a press the page held while the game loaded) has only now.
+  if (!(stamp > t0_)) return std::nullopt;
+  return static_cast<Millis>(std::floor(stamp - t0_));
+}
+
 void Host::start() {
   schedule();
 }
 
-void Host::pointer(Pointer what, int id, double px, double py) {
+void Host::pointer(Pointer what, int id, double px, double py, double stamp) {
   // Handlers see the clock as it is when the touch arrives.
   rt_.scheduler.advanceTo(clock());
   const double x = viewport().toContentX(px), y = viewport().toContentY(py);
@@ -50,7 +57,7 @@ void Host::pointer(Pointer what, int id, double px, double py) {
       moved_ = false;
       downX_ = x;
       downY_ = y;
-      rt_.touch.down(x, y);
+      rt_.touch.down(x, y, happened(stamp));
       break;
     case Pointer::Move:
       if (!pressed_) break;
@@ -92,12 +99,12 @@ std::string keyName(int code) {
 
 }  // namespace
 
-void Host::key(bool down, int code) {
+void Host::key(bool down, int code, double stamp) {
   const std::string name = keyName(code);
   if (name.empty()) return;
   rt_.scheduler.advanceTo(clock());
   if (down) {
-    rt_.keys.down(name);
+    rt_.keys.down(name, happened(stamp));
   } else {
     rt_.keys.up(name);
   }
@@ -151,14 +158,15 @@ void Host::visibility(bool hidden) {
   schedule();
 }
 
-void Host::press(const std::string& key) {
+void Host::press(const std::string& key, double stamp) {
   rt_.scheduler.advanceTo(clock());
   rt_.access.refresh(viewport());
   for (const auto& a : rt_.access.tree()) {
     if (a.key != key || a.role != Role::Button) continue;
     auto node = a.node.lock();
     if (!node || node->kind() != NodeKind::Button) break;
-    if (rt_.touch.press(std::static_pointer_cast<ImageButton>(node))) rt_.touch.release();
+    if (rt_.touch.press(std::static_pointer_cast<ImageButton>(node), happened(stamp)))
+      rt_.touch.release();
     break;
   }
   schedule();
@@ -234,11 +242,11 @@ engine::AccessPrefs engine::web::Host::systemPrefs() {
 }
 
 extern "C" {
-EMSCRIPTEN_KEEPALIVE void zorelle_on_pointer(int what, int id, double px, double py) {
-  if (gHost) gHost->pointer(static_cast<engine::web::Host::Pointer>(what), id, px, py);
+EMSCRIPTEN_KEEPALIVE void zorelle_on_pointer(int what, int id, double px, double py, double stamp) {
+  if (gHost) gHost->pointer(static_cast<engine::web::Host::Pointer>(what), id, px, py, stamp);
 }
-EMSCRIPTEN_KEEPALIVE void zorelle_on_key(int down, int code) {
-  if (gHost) gHost->key(down != 0, code);
+EMSCRIPTEN_KEEPALIVE void zorelle_on_key(int down, int code, double stamp) {
+  if (gHost) gHost->key(down != 0, code, stamp);
 }
 EMSCRIPTEN_KEEPALIVE void zorelle_on_blur() {
   if (gHost) gHost->blur();
@@ -255,8 +263,8 @@ EMSCRIPTEN_KEEPALIVE void zorelle_on_resize(int w, int h) {
 EMSCRIPTEN_KEEPALIVE void zorelle_on_visibility(int hidden) {
   if (gHost) gHost->visibility(hidden != 0);
 }
-EMSCRIPTEN_KEEPALIVE void zorelle_on_press(const char* key) {
-  if (gHost) gHost->press(key);
+EMSCRIPTEN_KEEPALIVE void zorelle_on_press(const char* key, double stamp) {
+  if (gHost) gHost->press(key, stamp);
 }
 EMSCRIPTEN_KEEPALIVE void zorelle_on_focus(const char* key, int shown) {
   if (gHost) gHost->focus(key, shown != 0);

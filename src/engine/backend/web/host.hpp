@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "engine/backend/web/painter.hpp"
@@ -20,14 +21,18 @@ class Host {
   /// Shows the first frame as soon as its images are decoded.
   void start();
 
+  // Each event comes with its own time stamp (the page's `event.timeStamp`, on the clock of
+  // performance.now()): a press the page hands over late, after a stall or a wait for the
+  // boxes' lock, is judged by when the player made it.
+
   enum class Pointer { Down, Move, Up, Cancel };
   /// A pointer event at a point in canvas pixels, from the finger (or mouse, or pen) id. One
   /// press is held at a time: another finger's touch is ignored while it lasts, unless it began
   /// on no button and has not moved (a thumb resting at the edge), which then gives way.
-  void pointer(Pointer what, int id, double px, double py);
+  void pointer(Pointer what, int id, double px, double py, double stamp);
   /// A key went down or up: a letter or digit by its lower-case character code, 13 Enter,
   /// 32 Space, 27 Escape.
-  void key(bool down, int code);
+  void key(bool down, int code, double stamp);
   /// The page lost the keyboard: keys held down count as released off their buttons.
   void blur();
   void frame();
@@ -39,7 +44,7 @@ class Host {
   void visibility(bool hidden);
   /// A press on the page's element for the object of this access-tree key (a screen reader's
   /// click, Enter or Space on it): the button is pressed and released as a tap on it would.
-  void press(const std::string& key);
+  void press(const std::string& key, double stamp);
   /// The page's focus moved: onto the element of this access-tree key ("" for none that is a
   /// button), shown or not (after a Tab, or moved by a screen reader).
   void focus(const std::string& key, bool shown);
@@ -66,6 +71,8 @@ class Host {
 
  private:
   Millis clock() const;
+  /// When an event stamped so happened on the run's clock, if it happened while the host ran.
+  std::optional<Millis> happened(double stamp) const;
   /// After anything happened: ask for a frame, or for the timer of the next due time.
   void schedule();
   /// Asks for a frame while the screen has changed or a tween runs; otherwise sets the timer

@@ -27,14 +27,16 @@ mergeInto(LibraryManager.library, {
 
     root: function() { return document.getElementById('mirror'); },
 
-    press: function(key) {
+    // stamp: the click's own time (event.timeStamp), by which the game judges a press it
+    // hears of late.
+    press: function(key, stamp) {
       var page = ZW.page();
       page.audio.context();
       page.audio.unlock();
       // As a touch is: at once, or once question 1's files are in.
       page.presses.deliver(function() {
         var text = stringToNewUTF8(key);
-        Module['_zorelle_on_press'](text);
+        Module['_zorelle_on_press'](text, stamp);
         _free(text);
       });
     },
@@ -51,7 +53,7 @@ mergeInto(LibraryManager.library, {
         e.preventDefault();
         var up = ZW.page().presses.lastRelease();
         if (up && Math.abs(e.clientX - up.x) <= 1 && Math.abs(e.clientY - up.y) <= 1) return;
-        ZM.press(el.dataset.key);
+        ZM.press(el.dataset.key, e.timeStamp);
       });
       // The focus shows (the game draws its ring, and Enter and Space press what it is on) once
       // a Tab or a screen reader moves it, until a finger or the mouse is used.

@@ -648,12 +648,14 @@
       var x = (e.clientX - r.left) * canvas.width / r.width;
       var y = (e.clientY - r.top) * canvas.height / r.height;
       var id = e.pointerId;
+      // When the finger touched, which the game judges it by however late it hears of it.
+      var stamp = e.timeStamp;
       // A touch on the title before the game can take it keeps the spot it aimed at, which it
       // finds again on the screen as it is when the game hears of it (turned meanwhile, say).
       var at = page.presses.ready() ? null : page.title.aim(x, y);
       page.presses.deliver(function() {
         var p = at ? at(canvas.width, canvas.height) : [x, y];
-        if (Module._zorelle_on_pointer) Module._zorelle_on_pointer(what, id, p[0], p[1]);
+        if (Module._zorelle_on_pointer) Module._zorelle_on_pointer(what, id, p[0], p[1], stamp);
       }, what === 1);
     }
     surface.addEventListener('pointerdown', function(e) {
@@ -753,8 +755,9 @@
       if (e.repeat || held.has(code)) return;
       held.add(code);
       page.audio.unlock();
+      var stamp = e.timeStamp;
       page.presses.deliver(function() {
-        if (Module._zorelle_on_key) Module._zorelle_on_key(1, code);
+        if (Module._zorelle_on_key) Module._zorelle_on_key(1, code, stamp);
       });
     });
     document.addEventListener('keyup', function(e) {
@@ -763,7 +766,7 @@
       held.delete(code);
       e.preventDefault();
       page.presses.deliver(function() {
-        if (Module._zorelle_on_key) Module._zorelle_on_key(0, code);
+        if (Module._zorelle_on_key) Module._zorelle_on_key(0, code, e.timeStamp);
       });
     });
     // The blur reaches the game in its turn behind the presses still waiting for the lock, so
