@@ -166,4 +166,37 @@ export default [
       }
     },
   },
+  {
+    name: 'a double tap on NEXT that a stalled page hands over late still answers nothing',
+    async run(t) {
+      const g = await t.game();
+      await g.start();
+      await g.press(
+          `ANSWER${bank[1].right}`, ['trace: sound click', 'trace: scene next none', 'level: 1']);
+      const began = g.lines.findLast((l) => l.text === 'trace: scene next none').at;
+      await sleep(began + 2150 - Date.now());
+      const m = g.mark();
+      await g.tap('NEXT');
+      // The page's thread is held for 2 s (a phone busy elsewhere): the second tap, 600 ms after
+      // the first, reaches the game only after its clock has passed the fade and the answers'
+      // first moments. It was made while the answers could not be read, and is judged so.
+      await g.page.evaluate(() => {
+        setTimeout(() => {
+          for (const end = performance.now() + 2000; performance.now() < end;) {
+            // held
+          }
+        }, 100);
+      });
+      await sleep(600);
+      await g.tap('NEXT');
+      await g.waitLine(/^trace: say "Question 2 of 50\. /, {from: m});
+      await sleep(GUARD + 300);
+      const printed = g.since(m).filter((l) => !l.startsWith('trace: say '));
+      assert.deepEqual(
+          printed, ['trace: sound click', 'trace: scene ques2 fade 500', 'trace: channel 16 stop'],
+          'a second tap 600 ms after NEXT, handed over after a stall');
+      // A tap made now, long after the answers appeared, is the fourth answer.
+      await g.press('NEXT', ['trace: sound click']);
+    },
+  },
 ];
