@@ -10,8 +10,9 @@ void SpeechSwitch::toggle() {
   if (!kept_.loaded()) load();
   set(!on_);
   console_.trace(on_ ? "speech on" : "speech off");
-  if (on_) {
-    // The key is a press of its own: V pressed on again later says so again.
+  if (on_ && access_.speaks()) {
+    // The key is a press of its own: V pressed on again later says so again. Where the game
+    // does not speak itself (a page, read by the player's screen reader) it says nothing.
     announcer_.pressBegan();
     announcer_.say("Speech on");
   }

@@ -23,8 +23,9 @@ class SpeechSwitch {
   void ask(std::optional<bool> on) { asked_ = on; }
   /// Opens the box and applies the choice.
   void load();
-  /// Turns speech on or off (key V), and stores and saves the choice at once. Back on, it says
-  /// so ("Speech on"): a player who cannot see the screen hears that the key did something.
+  /// Turns speech on or off (key V), and stores and saves the choice at once. Back on, where
+  /// the game speaks itself, it says so ("Speech on"): a player who cannot see the screen
+  /// hears that the key did something.
   void toggle();
   bool on() const { return on_; }
 

@@ -43,6 +43,8 @@ class Access {
   bool shown() const { return shown_; }
   /// Speech on or off: told to the presenter; while on, the focus shows from the start.
   void setSpeaking(bool on);
+  /// Whether speech on is the backend's own speech (the desktop's).
+  bool speaks() const { return presenter_ && presenter_->speaks(); }
   /// Where a backend that keeps the focus itself (a page) has it now: the button of this tree
   /// key, or none ("": a heading, a dialog, the page), and whether it shows. From then on the
   /// engine places no focus of its own, so Enter and Space follow the page's focus by the same

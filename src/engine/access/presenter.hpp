@@ -30,6 +30,8 @@ class AccessPresenter {
   virtual void setLanguage(std::string_view /*code*/) {}
   /// The player turned speech on or off (for a backend that speaks itself).
   virtual void speaking(bool /*on*/) {}
+  /// Whether the backend speaks itself (else a screen reader of the player's does).
+  virtual bool speaks() const { return false; }
   /// Whether show() reads where the texts are (their rectangles, and the dialogs' and groups'
   /// that hold them). A presenter that only speaks says no, and then no text is measured for
   /// the tree until someone asks Access::tree().

@@ -37,6 +37,7 @@ class Speech : public AccessPresenter {
   void focused(const AccessNode& button, bool byKey) override;
   void speaking(bool on) override;
   void setLanguage(std::string_view code) override;
+  bool speaks() const override { return true; }
   bool readsPlaces() const override { return false; }
 
   /// How long the end of the game waits for the server to take the next message.
