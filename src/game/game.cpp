@@ -17,7 +17,7 @@ Game::Game(engine::Runtime& rt, int w, int h, QuestionBank bank, Catalogue texts
       director(rt),
       stock(rt.boxes, rt.console, director.state),
       sound(rt.boxes, rt.audio),
-      speech(rt.boxes, rt.access, rt.console, rt.announcer),
+      speech(rt.boxes, rt.access, rt.console, rt.announcer, this->texts[Text::SpeechOn]),
       palette_(&Palette::forContrast(rt.platform.prefs.moreContrast)),
       wantedW_(w),
       wantedH_(h) {

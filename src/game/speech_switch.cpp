@@ -14,7 +14,7 @@ void SpeechSwitch::toggle() {
     // The key is a press of its own: V pressed on again later says so again. Where the game
     // does not speak itself (a page, read by the player's screen reader) it says nothing.
     announcer_.pressBegan();
-    announcer_.say("Speech on");
+    announcer_.say(saysOn_);
   }
   kept_.store(on_);
 }

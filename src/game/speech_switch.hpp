@@ -1,6 +1,8 @@
 #pragma once
 #include <memory>
 #include <optional>
+#include <string>
+#include <utility>
 
 #include "engine/access/access.hpp"
 #include "engine/access/announcer.hpp"
@@ -15,9 +17,14 @@ namespace zorelle {
 /// messages and the focused button, and the keyboard focus shows from the start.
 class SpeechSwitch {
  public:
+  /// on: what V says as it turns speech on, in the run's language.
   SpeechSwitch(engine::BoxStore& boxes, engine::Access& access, engine::Console& console,
-               engine::Announcer& announcer)
-      : boxes_(boxes), access_(access), console_(console), announcer_(announcer) {}
+               engine::Announcer& announcer, std::string on)
+      : boxes_(boxes),
+        access_(access),
+        console_(console),
+        announcer_(announcer),
+        saysOn_(std::move(on)) {}
 
   /// The command line's choice for this and later runs (none: as kept), before load().
   void ask(std::optional<bool> on) { asked_ = on; }
@@ -36,6 +43,7 @@ class SpeechSwitch {
   engine::Access& access_;
   engine::Console& console_;
   engine::Announcer& announcer_;
+  std::string saysOn_;
   RememberedFlag kept_{"speech", "on", "the speech setting"};
   std::optional<bool> asked_;
   bool on_ = false;
