@@ -1,6 +1,7 @@
 // New buttons appear where the finger that brought them still is (NEXT lies over the fourth
 // answer of the next question): a press that follows too soon presses none of them.
 #include <ostream>
+#include <vector>
 
 #include "support/game_fixture.hpp"
 #include "support/param_name.hpp"
@@ -67,9 +68,9 @@ INSTANTIATE_TEST_SUITE_P(Table, DoubleTapOnNext,
 /// and hands the second press over, with its own time stamp, long after the answers appeared.
 struct Stalled {
   const char* name;
-  engine::Millis stamp;  // when the second press was made, from the first tap
-  const char* key;       // none: a tap where NEXT was
-  bool answers;          // made after the answers had been in view a while
+  std::vector<engine::Millis> stamps;  // when the later presses were made, from the first tap
+  const char* key;                     // none: taps where NEXT was
+  bool answers;                        // the last was made after the answers were in view a while
   friend void PrintTo(const Stalled& c, std::ostream* os) { *os << c.name; }
 };
 
@@ -83,10 +84,12 @@ TEST_P(StalledDoubleTap, IsJudgedByWhenThePressWasMade) {
   wait(2000);  // in one step: the fade ends and the answers' guard runs out meanwhile
   ASSERT_EQ(game().director.current(), "ques2");
   lines.clear();
-  if (c.key) {
-    g().key(c.key, first + c.stamp);
-  } else {
-    g().tap(x, y, first + c.stamp);
+  for (const auto stamp : c.stamps) {
+    if (c.key) {
+      g().key(c.key, first + stamp);
+    } else {
+      g().tap(x, y, first + stamp);
+    }
   }
   if (!c.answers) {
     expectNothingPressed(c.name);
@@ -98,15 +101,18 @@ TEST_P(StalledDoubleTap, IsJudgedByWhenThePressWasMade) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, StalledDoubleTap,
-    ::testing::Values(Stalled{"TapDuringTheFade", 300, nullptr, false},
-                      Stalled{"TapAt600ms", 600, nullptr, false},
-                      Stalled{"TapAt900ms", 900, nullptr, false},
-                      Stalled{"KeyAt700ms", 700, "4", false},
+    ::testing::Values(Stalled{"TapDuringTheFade", {300}, nullptr, false},
+                      Stalled{"TapAt600ms", {600}, nullptr, false},
+                      Stalled{"TapAt900ms", {900}, nullptr, false},
+                      Stalled{"KeyAt700ms", {700}, "4", false},
+                      // A touch made in the fade, before the answers appeared at 500 ms, does
+                      // not shorten their wait: the next one, at 850 ms, is still too soon.
+                      Stalled{"TapsAt300And850ms", {300, 850}, nullptr, false},
                       // The answers appear at 500 ms: a press from 950 ms on is a reader's.
-                      Stalled{"TapAt1000ms", 1000, nullptr, true},
-                      Stalled{"KeyAt1000ms", 1000, "d", true},
+                      Stalled{"TapAt1000ms", {1000}, nullptr, true},
+                      Stalled{"KeyAt1000ms", {1000}, "d", true},
                       // A stamp the clock has not reached is taken as now.
-                      Stalled{"StampAfterNow", 5000, nullptr, true}),
+                      Stalled{"StampAfterNow", {5000}, nullptr, true}),
     ByName{});
 
 TEST_F(UnseenTouch, ABurstOfTapsAnswersNothingUntilItStops) {

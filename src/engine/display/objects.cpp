@@ -1,5 +1,6 @@
 #include "engine/display/objects.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 namespace engine {
@@ -18,7 +19,9 @@ void addFrame(Group& g, double cx, double cy, double w, double h, double thick, 
 
 bool ImageButton::admits(Millis now) {
   if (now >= readyAt_) return true;
-  readyAt_ = now + guard_;
+  // A touch handed over late may have been made before the button appeared: it never shortens
+  // the wait.
+  readyAt_ = std::max(readyAt_, now + guard_);
   return false;
 }
 
