@@ -15,6 +15,17 @@ const promptArea = (g) => [100, g.screen.area.height / 6 - 60, 600, 120];
 
 const brightness = (c) => (c[0] + c[1] + c[2]) / 3;
 
+/// A fresh game on question 1's celebration with NEXT just ready.
+async function nextReady(t) {
+  const g = await t.game();
+  await g.start();
+  await g.press(
+      `ANSWER${bank[1].right}`, ['trace: sound click', 'trace: scene next none', 'level: 1']);
+  const began = g.lines.findLast((l) => l.text === 'trace: scene next none').at;
+  await sleep(began + 2150 - Date.now());
+  return g;
+}
+
 export default [
   {
     name: 'the title screen is the first frame, in device pixels, and then draws nothing',
@@ -125,12 +136,7 @@ export default [
       // The second tap lands during the fade (300 ms), just after the answers appear, and near
       // the end of their first moments; the answers take a touch GUARD after they appear.
       for (const gap of [300, 550, 800]) {
-        const g = await t.game();
-        await g.start();
-        await g.press(
-            `ANSWER${bank[1].right}`, ['trace: sound click', 'trace: scene next none', 'level: 1']);
-        const began = g.lines.findLast((l) => l.text === 'trace: scene next none').at;
-        await sleep(began + 2150 - Date.now());
+        const g = await nextReady(t);
         const m = g.mark();
         await g.tap('NEXT');
         await sleep(gap);
@@ -169,12 +175,7 @@ export default [
   {
     name: 'a double tap on NEXT that a stalled page hands over late still answers nothing',
     async run(t) {
-      const g = await t.game();
-      await g.start();
-      await g.press(
-          `ANSWER${bank[1].right}`, ['trace: sound click', 'trace: scene next none', 'level: 1']);
-      const began = g.lines.findLast((l) => l.text === 'trace: scene next none').at;
-      await sleep(began + 2150 - Date.now());
+      const g = await nextReady(t);
       const m = g.mark();
       await g.tap('NEXT');
       // The page's thread is held for 2 s (a phone busy elsewhere): the second tap, 600 ms after
