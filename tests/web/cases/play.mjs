@@ -191,11 +191,18 @@ export default [
       await sleep(600);
       await g.tap('NEXT');
       await g.waitLine(/^trace: say "Question 2 of 50\. /, {from: m});
-      await sleep(GUARD + 300);
-      const printed = g.since(m).filter((l) => !l.startsWith('trace: say '));
+      // M twice reaches the game behind both taps: what the second did is printed before it.
+      const fence = g.mark();
+      await g.page.keyboard.press('m');
+      await g.page.keyboard.press('m');
+      await g.waitLine('trace: mute off', {from: fence});
+      const lines = g.since(m);
+      const printed = lines.slice(0, lines.indexOf('trace: mute on'))
+                          .filter((l) => !l.startsWith('trace: say '));
       assert.deepEqual(
           printed, ['trace: sound click', 'trace: scene ques2 fade 500', 'trace: channel 16 stop'],
           'a second tap 600 ms after NEXT, handed over after a stall');
+      await sleep(GUARD);
       // A tap made now, long after the answers appeared, is the fourth answer.
       await g.press('NEXT', ['trace: sound click']);
     },
