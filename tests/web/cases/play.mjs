@@ -49,6 +49,18 @@ export default [
       const settled = await g.settle();
       await sleep(1000);
       assert.equal(await g.frames(), settled, 'frames drawn on the settled title in 1 s');
+      // Woken again and again by what changes nothing on it (a timer, the window losing the
+      // keys), the still title asks for no frame and draws none.
+      for (let i = 0; i < 4; ++i) {
+        const asked = await g.page.evaluate(() => {
+          Module._zorelle_on_timer();
+          Module._zorelle_on_blur();
+          return Module.zorelle.framePending;
+        });
+        assert.equal(asked, false, `a frame asked for by wake ${i + 1}`);
+        await g.renderingStep();
+      }
+      assert.equal(await g.settle(), settled, 'frames drawn on the still title woken 8 times');
     },
   },
   {
