@@ -96,8 +96,10 @@ function describe(e) {
   const [first, ...rest] = e.message.split('\n');
   const log = rest.indexOf('Call log:');
   if (log >= 0) {
-    const steps = rest.slice(log + 1).map((l) => l.trim()).filter(Boolean);
-    const shown = steps.length > 6 ? [...steps.slice(0, 3), '…', ...steps.slice(-3)] : steps;
+    // Without the terminal's colour codes.
+    const steps =
+        rest.slice(log + 1).map((l) => l.replace(/\u001b\[\d+m/g, '').trim()).filter(Boolean);
+    const shown = steps.length > 8 ? [...steps.slice(0, 2), '…', ...steps.slice(-6)] : steps;
     return `${first} (call log: ${shown.join(' | ')})`;
   }
   if (!('actual' in e) || !('expected' in e)) return first;
@@ -139,7 +141,8 @@ async function runOne(test) {
 }
 
 // The long walks (`heavy`: two pages each, all the way) run together after the others: beside
-// them the others' pages would be slow to answer, and every wait has its limit. Tests that time
+// them the others' pages would be slow to answer, and every wait has its limit (tried: with them
+// started beside the others, a two-core run starved every test of frames). Tests that time
 // something read the game's own clock, so none needs the machine to itself.
 for (round = 1; round <= repeat; round++) {
   const queue = chosen.filter((t) => !t.heavy);

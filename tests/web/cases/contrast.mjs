@@ -7,9 +7,8 @@ import assert from 'node:assert/strict';
 import {mkdir, writeFile} from 'node:fs/promises';
 import path from 'node:path';
 
-import {textsOnTop, worstAround} from '../lib/contrast.mjs';
+import {contrastWorker, textsOnTop} from '../lib/contrast.mjs';
 import {runDesktop} from '../lib/desktop.mjs';
-import {decode} from '../lib/images.mjs';
 import {bank, points} from '../lib/layout.mjs';
 import {OUTPUT} from '../lib/paths.mjs';
 
@@ -101,6 +100,15 @@ function kindOf(text, objects) {
 
 /// Walks one phone size; returns every text's figure: {kind, where, ratio, need}.
 async function measureSize(t, viewport) {
+  const worker = contrastWorker();
+  try {
+    return await walkSize(t, viewport, worker);
+  } finally {
+    await worker.close();
+  }
+}
+
+async function walkSize(t, viewport, worker) {
   const context = await t.phone({viewport, contrast: 'more'});
   await context.addInitScript(() => localStorage.setItem('zorelle-trivia/skips', '{"skips":0}\n'));
   const g = await t.game({context, query: `?trace&seed=${SEED}`});
@@ -116,23 +124,24 @@ async function measureSize(t, viewport) {
   const dir = path.join(OUTPUT, 'contrast');
   await mkdir(dir, {recursive: true});
 
-  const figures = [];
-  // Pictures are measured while the page waits for NEXT, which takes 2 s whatever the test does.
-  const pending = [];
-  const measurePending = () => {
-    for (const {bytes, objects, where} of pending.splice(0)) {
-      const img = decode(bytes);
-      const texts = textsOnTop(objects);
-      assert.ok(texts.length, `${where}: no text to measure`);
-      for (const text of texts) {
-        const box = g.px([text.x - text.w / 2, text.y - text.h / 2, text.w, text.h]);
-        const ratio = worstAround(img, box, text.color);
-        if (ratio === null) continue;
-        const css = text.size * cssPerUnit;
-        figures.push(
-            {kind: kindOf(text, objects), where, ratio, css, need: css >= LARGE ? 3 : 4.5});
-      }
-    }
+  // Each picture is measured on a thread of its own while the walk goes on; each measurement
+  // gives its texts' figures.
+  const measured = [];
+  const measure = (bytes, objects, where) => {
+    const texts = textsOnTop(objects);
+    assert.ok(texts.length, `${where}: no text to measure`);
+    const boxes = texts.map((text) => ({
+      box: g.px([text.x - text.w / 2, text.y - text.h / 2, text.w, text.h]),
+      colour: text.color,
+    }));
+    const figures = worker.measure(bytes, boxes).then((ratios) => texts.flatMap((text, i) => {
+      if (ratios[i] === null) return [];
+      const css = text.size * cssPerUnit;
+      return [{kind: kindOf(text, objects), where, ratio: ratios[i], css,
+               need: css >= LARGE ? 3 : 4.5}];
+    }));
+    figures.catch(() => {});  // awaited at the end of the walk
+    measured.push(figures);
   };
   await g.start();
   let n = 0;
@@ -147,7 +156,6 @@ async function measureSize(t, viewport) {
       }
       const from = g.mark();
       await g.tap(step.point);
-      if (step.slow) measurePending();
       await g.waitLine(step.until, {from, timeout: 10000});
       await g.faded();
       continue;
@@ -172,10 +180,9 @@ async function measureSize(t, viewport) {
       await writeFile(
           path.join(dir, `${size}-${step.q}-${step.moment.replaceAll(' ', '-')}.png`), bytes);
     }
-    pending.push({bytes, objects, where});
+    measure(bytes, objects, where);
   }
-  measurePending();
-  return {size, figures};
+  return {size, figures: (await Promise.all(measured)).flat()};
 }
 
 /// The lowest figure of each kind of text, with where it was measured.

@@ -1,6 +1,7 @@
 // How far a drawn text stands out from what lies around its glyphs, measured on a picture: the
 // same rule as the desktop's contrast test (tests/backend/sdl/contrast_test.cpp), so that both
 // builds mean the same by "the text", "around its glyphs" and the figure.
+import {Worker} from 'node:worker_threads';
 
 const linear = (c) => (c <= 0.04045 ? c / 12.92 : Math.pow((c + 0.055) / 1.055, 2.4));
 
@@ -65,4 +66,38 @@ export function worstAround(img, [x, y, w, h], colour) {
   if (!around.length) return lum.reduce((best, l) => Math.max(best, ratio(l, tl)), 1);
   around.sort((a, b) => a - b);
   return around[Math.floor(around.length / 20)];
+}
+
+/// A thread of its own that measures pictures (contrast_worker.mjs): measure(bytes, texts), with
+/// texts [{box, colour}] as worstAround takes them, resolves to their figures in order. close()
+/// ends the thread.
+export function contrastWorker() {
+  const worker = new Worker(new URL('./contrast_worker.mjs', import.meta.url));
+  worker.unref();
+  const waiting = new Map();
+  let next = 0;
+  const fail = (e) => {
+    for (const w of waiting.values()) w.reject(e);
+    waiting.clear();
+  };
+  worker.on('message', ({id, ratios, error}) => {
+    const w = waiting.get(id);
+    waiting.delete(id);
+    if (error) w.reject(new Error(error));
+    else w.resolve(ratios);
+  });
+  worker.on('error', fail);
+  return {
+    measure(bytes, texts) {
+      const id = next++;
+      return new Promise((resolve, reject) => {
+        waiting.set(id, {resolve, reject});
+        worker.postMessage({id, bytes, texts});
+      });
+    },
+    close() {
+      fail(new Error('the measuring thread was closed'));
+      return worker.terminate();
+    },
+  };
 }
