@@ -188,6 +188,11 @@ export default [
     name: 'a double tap on NEXT that a stalled page hands over late still answers nothing',
     async run(t) {
       const g = await nextReady(t);
+      // When the browser says each touch was made.
+      await g.page.evaluate(() => {
+        window.__madeAt = [];
+        document.addEventListener('pointerdown', (e) => window.__madeAt.push(e.timeStamp), true);
+      });
       const m = g.mark();
       await g.tap('NEXT');
       // The page's thread is held for 2 s (a phone busy elsewhere): the second tap, 600 ms after
@@ -211,6 +216,10 @@ export default [
       const lines = g.since(m);
       const printed = lines.slice(0, lines.indexOf('trace: mute on'))
                           .filter((l) => !l.startsWith('trace: say '));
+      // A busy machine may have made the second touch itself late (the test's own 600 ms
+      // stretched past the fade and GUARD): then an answer is the rule's, and nothing was shown.
+      const [first, second] = await g.page.evaluate(() => window.__madeAt);
+      if (second - first >= 500 + GUARD) return;
       assert.deepEqual(
           printed, ['trace: sound click', 'trace: scene ques2 fade 500', 'trace: channel 16 stop'],
           'a second tap 600 ms after NEXT, handed over after a stall');
