@@ -45,12 +45,14 @@ const noteSoundsStarted = () => {
   };
 };
 
-/// Screens the title is compared on: the test phone, a small old phone, and a landscape phone
-/// whose content area is pillarboxed.
+/// Screens the title is compared on: the test phone, a small old phone, a landscape phone
+/// whose content area is pillarboxed, and a phone whose width in device pixels is not whole
+/// (1081.5: the canvas is half a pixel wider than the screen shows).
 const SCREENS = [
   {name: '390x844', viewport: PHONE.viewport, deviceScaleFactor: 3},
   {name: '320x568', viewport: {width: 320, height: 568}, deviceScaleFactor: 2},
   {name: '844x390', viewport: {width: 844, height: 390}, deviceScaleFactor: 3},
+  {name: '412x915', viewport: {width: 412, height: 915}, deviceScaleFactor: 2.625},
 ];
 
 /// Two ways to press START: a tap, and its key.
