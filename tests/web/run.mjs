@@ -21,7 +21,7 @@ import {CHROMIUM, SITE} from './lib/paths.mjs';
 const SUITES = [
   'play', 'round', 'lifelines', 'storage', 'offline', 'touch', 'keys', 'screens', 'shape', 'startup',
   'resilience', 'network', 'sound', 'access', 'motion', 'axe', 'contrast', 'prefs', 'presses',
-  'language'
+  'language', 'pictures'
 ];
 
 const tests = [];

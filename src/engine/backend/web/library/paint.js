@@ -132,6 +132,7 @@ mergeInto(LibraryManager.library, {
       ZWPaint.setup(ZWPaint.gl);
       ZWPaint.texts.clear();  // made again as they are drawn
       ZWPaint.placeholders.clear();
+      ZWSized.clear(true);
       // The screen is drawn again whether or not it was waiting for anything.
       if (Module['_zorelle_on_asset_ready']) Module['_zorelle_on_asset_ready']();
     },
@@ -295,9 +296,10 @@ mergeInto(LibraryManager.library, {
       gl.texParameteri(gl.TEXTURE_2D, gl.TEXTURE_WRAP_S, gl.CLAMP_TO_EDGE);
       gl.texParameteri(gl.TEXTURE_2D, gl.TEXTURE_WRAP_T, gl.CLAMP_TO_EDGE);
       // Small images get smaller copies, so stars and sparkles drawn far below their size stay
-      // smooth; full-screen art is always drawn near its own size.
+      // smooth; full-screen art is always drawn near its own size, and a copy at the size it
+      // is drawn (sized.js) at exactly that size.
       var pow2 = (e.w & (e.w - 1)) === 0 && (e.h & (e.h - 1)) === 0;
-      if (Math.max(e.w, e.h) <= 1024 && (ZWPaint.webgl2 || pow2)) {
+      if (!e.exact && Math.max(e.w, e.h) <= 1024 && (ZWPaint.webgl2 || pow2)) {
         gl.generateMipmap(gl.TEXTURE_2D);
         e.mips = true;
       }
@@ -305,12 +307,14 @@ mergeInto(LibraryManager.library, {
       e.generation = ZWPaint.generation;
     },
 
-    // Nearest-neighbour where an image is drawn larger than its pixels, smooth where smaller.
+    // Nearest-neighbour where an image is drawn larger than its pixels, smooth where smaller;
+    // at exactly its size (on whole pixels) each pixel is its own, and nearest costs least.
     filter: function(e, w, h) {
       var gl = ZWPaint.gl;
       var magnified = w > e.w + 0.5 || h > e.h + 0.5;
-      var mag = magnified ? gl.NEAREST : gl.LINEAR;
-      var min = magnified ? gl.NEAREST : (e.mips ? gl.LINEAR_MIPMAP_LINEAR : gl.LINEAR);
+      var exact = Math.abs(w - e.w) < 0.5 && Math.abs(h - e.h) < 0.5;
+      var mag = magnified || exact ? gl.NEAREST : gl.LINEAR;
+      var min = magnified || exact ? gl.NEAREST : (e.mips ? gl.LINEAR_MIPMAP_LINEAR : gl.LINEAR);
       if (e.mag !== mag) gl.texParameteri(gl.TEXTURE_2D, gl.TEXTURE_MAG_FILTER, e.mag = mag);
       if (e.min !== min) gl.texParameteri(gl.TEXTURE_2D, gl.TEXTURE_MIN_FILTER, e.min = min);
     },
@@ -452,8 +456,10 @@ mergeInto(LibraryManager.library, {
           }
           use(ZWPaint.imageProgram);
           blend(!(e.opaque && alpha >= 1));
-          gl.bindTexture(gl.TEXTURE_2D, e.tex);
-          ZWPaint.filter(e, w, h);
+          // Drawn smaller than its pixels: its copy of that size once there is one.
+          var drawn = (e.url && ZWSized.copy(ZW.strings[source], e, w, h, ZWPaint.frame)) || e;
+          gl.bindTexture(gl.TEXTURE_2D, drawn.tex);
+          ZWPaint.filter(drawn, w, h);
           var tinted = cmds[o + F.tinted] !== 0;
           gl.uniform4f(ZWPaint.imageProgram.u.colour, (tinted ? r : 1) * alpha,
                        (tinted ? g : 1) * alpha, (tinted ? b : 1) * alpha, alpha);
@@ -530,7 +536,7 @@ mergeInto(LibraryManager.library, {
     ZWPaint.layout = layout;
   },
 
-  zorelle_draw__deps: ['$ZWPaint'],
+  zorelle_draw__deps: ['$ZWPaint', '$ZWSized'],
   zorelle_draw: function(commands, count, clipX, clipY, clipW, clipH) {
     var n = ZWPaint.layout.count;
     var cmds = HEAPF64.slice(commands >> 3, (commands >> 3) + count * n);

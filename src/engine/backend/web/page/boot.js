@@ -109,6 +109,17 @@
       return blobs[url] ? createImageBitmap(blobs[url], BITMAP)
                         : Promise.reject(new Error('never arrived'));
     };
+    // The same, scaled to W x H pixels with the browser's best filter, as it is decoded.
+    load.sized = function(url, w, h) {
+      if (!blobs[url]) return Promise.reject(new Error('never arrived'));
+      return createImageBitmap(blobs[url], {
+        premultiplyAlpha: BITMAP.premultiplyAlpha,
+        colorSpaceConversion: BITMAP.colorSpaceConversion,
+        resizeWidth: w,
+        resizeHeight: h,
+        resizeQuality: 'high'
+      });
+    };
     return load;
   }
 
