@@ -5,7 +5,7 @@
 // are made again, the images' from the bytes the page fetched, and the screen is drawn afresh.
 
 mergeInto(LibraryManager.library, {
-  $ZWPaint__deps: ['$ZW', '$ZWText'],
+  $ZWPaint__deps: ['$ZW', '$ZWText'],  // and ZWSized, ZWSprites (they use this one)
   // The page's part kept here: frames drawn, whether the last lacked a file, and whether one is
   // asked for and not yet given.
   $ZWPaint__postset: 'Module["zorelle"].frames = {' +
@@ -22,7 +22,6 @@ mergeInto(LibraryManager.library, {
     generation: 0,       // of the context: one more at each restore
     webgl2: false,
     quad: null,
-    imageProgram: null,
     rectProgram: null,
     fillProgram: null,
     images: null,  // Map: resolved path -> {url, tex, w, h, ready, failed, mips, mag, min}
@@ -40,7 +39,8 @@ mergeInto(LibraryManager.library, {
       if (ZWPaint.waiting && Module['_zorelle_on_asset_ready']) Module['_zorelle_on_asset_ready']();
     },
 
-    compile: function(gl, vs, fs) {
+    // A program whose attributes are bound to 0, 1, ... in the order of attributes (['a']).
+    compile: function(gl, vs, fs, attributes) {
       function shader(type, src) {
         var s = gl.createShader(type);
         gl.shaderSource(s, src);
@@ -51,7 +51,7 @@ mergeInto(LibraryManager.library, {
       var p = gl.createProgram();
       gl.attachShader(p, shader(gl.VERTEX_SHADER, vs));
       gl.attachShader(p, shader(gl.FRAGMENT_SHADER, fs));
-      gl.bindAttribLocation(p, 0, 'a');
+      (attributes || ['a']).forEach(function(name, i) { gl.bindAttribLocation(p, i, name); });
       gl.linkProgram(p);
       if (!gl.getProgramParameter(p, gl.LINK_STATUS)) throw new Error(gl.getProgramInfoLog(p));
       var u = {};
@@ -102,10 +102,8 @@ mergeInto(LibraryManager.library, {
                'void main() { vec2 p = rect.xy + a * rect.zw;' +
                '  gl_Position = vec4(p.x / view.x * 2.0 - 1.0, 1.0 - p.y / view.y * 2.0, 0.0, 1.0);' +
                '  t = uv.xy + a * uv.zw; }';
-      // Textures hold premultiplied colour; colour carries tint times opacity, and opacity.
-      ZWPaint.imageProgram = ZWPaint.compile(gl, vs,
-          'precision mediump float; uniform sampler2D tex; uniform vec4 colour; varying vec2 t;' +
-          'void main() { gl_FragColor = texture2D(tex, t) * colour; }');
+      // Pictures and texts are drawn in runs (sprites.js).
+      ZWSprites.setup(gl);
       // One colour: the rows of a panel between its corners' rows, covered whole.
       ZWPaint.fillProgram = ZWPaint.compile(gl, vs,
           'precision mediump float; uniform vec4 colour; varying vec2 t;' +
@@ -309,14 +307,13 @@ mergeInto(LibraryManager.library, {
 
     // Nearest-neighbour where an image is drawn larger than its pixels, smooth where smaller;
     // at exactly its size (on whole pixels) each pixel is its own, and nearest costs least.
-    filter: function(e, w, h) {
+    // Answers [magnification filter, minification filter].
+    filters: function(e, w, h) {
       var gl = ZWPaint.gl;
       var magnified = w > e.w + 0.5 || h > e.h + 0.5;
       var exact = Math.abs(w - e.w) < 0.5 && Math.abs(h - e.h) < 0.5;
-      var mag = magnified || exact ? gl.NEAREST : gl.LINEAR;
-      var min = magnified || exact ? gl.NEAREST : (e.mips ? gl.LINEAR_MIPMAP_LINEAR : gl.LINEAR);
-      if (e.mag !== mag) gl.texParameteri(gl.TEXTURE_2D, gl.TEXTURE_MAG_FILTER, e.mag = mag);
-      if (e.min !== min) gl.texParameteri(gl.TEXTURE_2D, gl.TEXTURE_MIN_FILTER, e.min = min);
+      if (magnified || exact) return [gl.NEAREST, gl.NEAREST];
+      return [gl.LINEAR, e.mips ? gl.LINEAR_MIPMAP_LINEAR : gl.LINEAR];
     },
 
     // A grey box with a magenta frame and diagonals, at a size in pixels, as the desktop draws
@@ -364,7 +361,8 @@ mergeInto(LibraryManager.library, {
       var e = ZWPaint.texts.get(key);
       if (!e) {
         var drawn = ZWText.raster(ZW.strings[textId], ZW.strings[fontId], points, rgb);
-        e = {tex: null, w: drawn.w, h: drawn.h, used: 0};
+        e = {tex: null, w: drawn.w, h: drawn.h, used: 0, mag: ZWPaint.gl.NEAREST,
+             min: ZWPaint.gl.NEAREST};
         if (drawn.canvas) {
           var gl = ZWPaint.gl;
           e.tex = gl.createTexture();
@@ -418,13 +416,18 @@ mergeInto(LibraryManager.library, {
       gl.scissor(clip[0], canvas.height - clip[1] - clip[3], clip[2], clip[3]);
       var complete = true;
       var current = null;
+      // A change of program or of blending ends the run of pictures being gathered.
       function use(p) {
-        if (current !== p) gl.useProgram((current = p).program);
+        if (current === p) return;
+        ZWSprites.flush();
+        gl.useProgram((current = p).program);
       }
       var blending = true;
       gl.enable(gl.BLEND);
       function blend(on) {
-        if (blending !== on) (blending = on) ? gl.enable(gl.BLEND) : gl.disable(gl.BLEND);
+        if (blending === on) return;
+        ZWSprites.flush();
+        (blending = on) ? gl.enable(gl.BLEND) : gl.disable(gl.BLEND);
       }
       for (var i = 0; i < count; ++i) {
         var o = i * n;
@@ -454,17 +457,15 @@ mergeInto(LibraryManager.library, {
             complete = false;
             continue;
           }
-          use(ZWPaint.imageProgram);
+          use(ZWSprites.program);
           blend(!(e.opaque && alpha >= 1));
           // Drawn smaller than its pixels: its copy of that size once there is one.
           var drawn = (e.url && ZWSized.copy(ZW.strings[source], e, w, h, ZWPaint.frame)) || e;
-          gl.bindTexture(gl.TEXTURE_2D, drawn.tex);
-          ZWPaint.filter(drawn, w, h);
+          var filters = ZWPaint.filters(drawn, w, h);
           var tinted = cmds[o + F.tinted] !== 0;
-          gl.uniform4f(ZWPaint.imageProgram.u.colour, (tinted ? r : 1) * alpha,
-                       (tinted ? g : 1) * alpha, (tinted ? b : 1) * alpha, alpha);
-          ZWPaint.quadAt(ZWPaint.imageProgram, x, y, w, h, cmds[o + F.flipX] !== 0,
-                         cmds[o + F.flipY] !== 0);
+          ZWSprites.add(drawn, filters[0], filters[1], x, y, w, h, cmds[o + F.flipX] !== 0,
+                        cmds[o + F.flipY] !== 0, (tinted ? r : 1) * alpha, (tinted ? g : 1) * alpha,
+                        (tinted ? b : 1) * alpha, alpha);
         } else if (kind === K.text) {
           if (!ZWText.fontLoaded(ZW.strings[cmds[o + F.font]])) {
             complete = false;
@@ -472,13 +473,11 @@ mergeInto(LibraryManager.library, {
           }
           var t = ZWPaint.text(cmds[o + F.source], cmds[o + F.font], cmds[o + F.size], r, g, b);
           if (!t.tex) continue;
-          use(ZWPaint.imageProgram);
+          use(ZWSprites.program);
           blend(true);
-          gl.bindTexture(gl.TEXTURE_2D, t.tex);
-          gl.uniform4f(ZWPaint.imageProgram.u.colour, alpha, alpha, alpha, alpha);
           // Whole pixels keep glyphs crisp.
-          ZWPaint.quadAt(ZWPaint.imageProgram, Math.round(x - t.w / 2), Math.round(y - t.h / 2),
-                         t.w, t.h, false, false);
+          ZWSprites.add(t, t.mag, t.min, Math.round(x - t.w / 2), Math.round(y - t.h / 2), t.w, t.h,
+                        false, false, alpha, alpha, alpha, alpha);
         } else if (kind === K.rect) {  // a rounded rectangle
           if (w <= 0 || h <= 0) continue;
           blend(true);
@@ -505,6 +504,7 @@ mergeInto(LibraryManager.library, {
           ZWPaint.quadAt(ZWPaint.fillProgram, x, y + band, w, h - 2 * band, false, false);
         }
       }
+      ZWSprites.flush();
       // Texts not drawn for a few frames have left the screen.
       ZWPaint.texts.forEach(function(e, key) {
         if (e.used + 3 < ZWPaint.frame) {
@@ -536,7 +536,7 @@ mergeInto(LibraryManager.library, {
     ZWPaint.layout = layout;
   },
 
-  zorelle_draw__deps: ['$ZWPaint', '$ZWSized'],
+  zorelle_draw__deps: ['$ZWPaint', '$ZWSized', '$ZWSprites'],
   zorelle_draw: function(commands, count, clipX, clipY, clipW, clipH) {
     var n = ZWPaint.layout.count;
     var cmds = HEAPF64.slice(commands >> 3, (commands >> 3) + count * n);

@@ -14,7 +14,8 @@
 mergeInto(LibraryManager.library, {
   $ZWSized__deps: ['$ZW', '$ZWPaint'],
   $ZWSized: {
-    SCREENS: 8,  // canvases' worth of pixels the copies may hold
+    SCREENS: 8,      // canvases' worth of pixels the copies may hold
+    SMALL: 64 * 64,  // pixels drawn below which the picture's own mipmaps serve
     copies: null,    // Map: "path WxH" -> {tex, w, h, ready, failed, drawn, generation, ...}
     scalings: null,  // Map: "canvas's WxH path WxH" -> how many times that copy was scaled
     pixels: 0,            // of the copies kept
@@ -59,7 +60,7 @@ mergeInto(LibraryManager.library, {
         ZWSized.now = new Set();
       }
       var smaller = w <= e.w && h <= e.h && (w < e.w || h < e.h);
-      if (!smaller || w < 1 || h < 1 || w * h > 2 * canvas.width * canvas.height || !e.url) {
+      if (!smaller || w * h < ZWSized.SMALL || w * h > 2 * canvas.width * canvas.height || !e.url) {
         return null;
       }
       var key = path + ' ' + w + 'x' + h;
@@ -82,7 +83,7 @@ mergeInto(LibraryManager.library, {
       ZWSized.scalings.set(made, (ZWSized.scalings.get(made) || 0) + 1);
       ZWSized.pixels += c.w * c.h;
       ZWSized.evict();
-      ZW.page().bitmap.sized(url, c.w, c.h).then(function(bitmap) {
+      ZW.page().files.bitmap.sized(url, c.w, c.h).then(function(bitmap) {
         if (!c.gone) return ZWPaint.uploadInStrips(c, bitmap);
         bitmap.close();
       }).then(function() {
@@ -101,8 +102,9 @@ mergeInto(LibraryManager.library, {
       var canvas = ZW.page().canvas;
       var bound = ZWSized.SCREENS * canvas.width * canvas.height;
       if (ZWSized.pixels <= bound) return;
+      // One drawn in this frame may wait in a run of pictures to be drawn: it stays too.
       var order = Array.from(ZWSized.copies.entries()).filter(function(kv) {
-        return kv[1].ready;
+        return kv[1].ready && kv[1].drawn !== ZWSized.frame;
       }).sort(function(a, b) { return a[1].drawn - b[1].drawn; });
       for (var i = 0; i < order.length && ZWSized.pixels > bound; ++i) {
         var c = order[i][1];
