@@ -28,11 +28,6 @@ mergeInto(LibraryManager.library, {
     ZW.strings[id] = UTF8ToString(text);
   },
 
-  zorelle_first_frame_shown__deps: ['$ZW'],
-  zorelle_first_frame_shown: function() {
-    ZW.page().start.firstFrame();
-  },
-
   zorelle_page_language__deps: ['$ZW', '$stringToNewUTF8'],
   zorelle_page_language: function() {
     return stringToNewUTF8(ZW.page().language || '');

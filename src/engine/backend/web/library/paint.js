@@ -38,6 +38,7 @@ mergeInto(LibraryManager.library, {
     assetReady: function() {
       if (ZWPaint.waiting && Module['_zorelle_on_asset_ready']) Module['_zorelle_on_asset_ready']();
     },
+    shown: null,  // a promise: the first frame is on the screen
 
     // A program whose attributes are bound to 0, 1, ... in the order of attributes (['a']).
     compile: function(gl, vs, fs, attributes) {
@@ -517,6 +518,75 @@ mergeInto(LibraryManager.library, {
       return complete;
     },
 
+    // The other screens' pictures, fetched and put on the GPU ahead of their screens (HIRES:
+    // the @2x files).
+    prefetch: function(hiRes) {
+      var files = ZW.page().files;
+      // The art of the page's language only: another language's (start-fr.png) is left, and so
+      // is the image its own stands in for.
+      var language = ZW.page().language || 'en';
+      // A language's art is named for it: NAME-LL.png, NAME-LL@2x.png.
+      function variantOf(n) {
+        var m = /-([a-z]{2,3})(@2x)?\.[a-z]+$/.exec(n);
+        return m ? m[1] : null;
+      }
+      function hasOwn(n) {
+        return !!files.entry(n.replace(/(@2x)?(\.[a-z]+)$/, '-' + language + '$1$2'));
+      }
+      var names = files.names().filter(function(n) {
+        if (!/\.(png|jpg)$/.test(n)) return false;
+        var of = variantOf(n);
+        return of ? of === language : !hasOwn(n);
+      });
+      var wanted = names.filter(function(n) {
+        var hi = /@2x\./.test(n);
+        var base = n.replace('@2x.', '.');
+        return hiRes ? (hi || !files.entry(base.replace(/(\.[a-z]+)$/, '@2x$1'))) : !hi;
+      });
+      function load(list) {
+        return Promise.all(list.map(function(n) { return ZWPaint.image('/assets/' + n).done; }));
+      }
+      // Question 1's images first: a START tapped early waits for them, and only for them.
+      var order = files.order();
+      var first = wanted.filter(function(n) {
+        return order.question.indexOf(n.replace('@2x.', '.')) >= 0;
+      });
+      load(first).then(function() {
+        ZW.page().start.questionReady();
+        return load(wanted);
+      }).then(function() {
+        ZW.page().start.allFetched();
+      });
+    },
+
+
+
+    // Calls done once the GPU has drawn everything asked of it so far, without waiting for it
+    // (WebGL 2's fences; at once without them). The compositor reads a canvas's frame back
+    // when it first shows it, and a read-back holds the page's main thread until the GPU has
+    // done all its queued work: for the first frame, the title's pictures going up and each
+    // program's first use, a long task on a phone. Meanwhile the page's own title stays up.
+    whenDrawn: function(done) {
+      var gl = ZWPaint.gl;
+      if (!ZWPaint.webgl2 || ZWPaint.lost || gl.isContextLost()) {
+        done();
+        return;
+      }
+      var sync = gl.fenceSync(gl.SYNC_GPU_COMMANDS_COMPLETE, 0);
+      gl.flush();
+      var tries = 0;
+      (function check() {
+        var lost = ZWPaint.lost || gl.isContextLost();
+        // A GPU that never says so: after two seconds the frame is shown anyway.
+        if (lost || ++tries > 200 || gl.getSyncParameter(sync, gl.SYNC_STATUS) === gl.SIGNALED) {
+          if (!lost) gl.deleteSync(sync);
+          done();
+          return;
+        }
+        setTimeout(check, 10);
+      })();
+    },
+
     // Draws the last frame again (a picture of the screen reads a fresh buffer).
     repaint: function() {
       var last = ZWPaint.last;
@@ -544,43 +614,21 @@ mergeInto(LibraryManager.library, {
     return ZWPaint.paint(cmds, count, ZWPaint.last.clip) ? 1 : 0;
   },
 
+  // The first complete frame is drawn: the canvas takes the page's place once the GPU is done
+  // with it, and the other screens' pictures start going up after that, so that the first
+  // showing waits for nothing of theirs.
+  zorelle_first_frame_shown__deps: ['$ZW', '$ZWPaint'],
+  zorelle_first_frame_shown: function() {
+    ZWPaint.shown = new Promise(function(resolve) {
+      ZWPaint.whenDrawn(function() {
+        ZW.page().start.firstFrame();
+        resolve();
+      });
+    });
+  },
+
   zorelle_prefetch_images__deps: ['$ZW', '$ZWPaint'],
   zorelle_prefetch_images: function(hiRes) {
-    var files = ZW.page().files;
-    // The art of the page's language only: another language's (start-fr.png) is left, and so
-    // is the image its own stands in for.
-    var language = ZW.page().language || 'en';
-    // A language's art is named for it: NAME-LL.png, NAME-LL@2x.png.
-    function variantOf(n) {
-      var m = /-([a-z]{2,3})(@2x)?\.[a-z]+$/.exec(n);
-      return m ? m[1] : null;
-    }
-    function hasOwn(n) {
-      return !!files.entry(n.replace(/(@2x)?(\.[a-z]+)$/, '-' + language + '$1$2'));
-    }
-    var names = files.names().filter(function(n) {
-      if (!/\.(png|jpg)$/.test(n)) return false;
-      var of = variantOf(n);
-      return of ? of === language : !hasOwn(n);
-    });
-    var wanted = names.filter(function(n) {
-      var hi = /@2x\./.test(n);
-      var base = n.replace('@2x.', '.');
-      return hiRes ? (hi || !files.entry(base.replace(/(\.[a-z]+)$/, '@2x$1'))) : !hi;
-    });
-    function load(list) {
-      return Promise.all(list.map(function(n) { return ZWPaint.image('/assets/' + n).done; }));
-    }
-    // Question 1's images first: a START tapped early waits for them, and only for them.
-    var order = files.order();
-    var first = wanted.filter(function(n) {
-      return order.question.indexOf(n.replace('@2x.', '.')) >= 0;
-    });
-    load(first).then(function() {
-      ZW.page().start.questionReady();
-      return load(wanted);
-    }).then(function() {
-      ZW.page().start.allFetched();
-    });
+    (ZWPaint.shown || Promise.resolve()).then(function() { ZWPaint.prefetch(hiRes); });
   },
 });
