@@ -2,11 +2,14 @@
 // by the game's own painter from the commands it drew then, against the plain frame page
 // drawing the same quads. Each sample is one frame and a one-pixel read that waits for the
 // GPU (SwiftShader here), so the time includes the drawing itself.
+import os from 'node:os';
+
 import {answerRight, board, checkPainter, keepFrameAfterRelease, keptFrameQuads, levelLines, recordFrames, timeKeptFrame} from '../game.mjs';
 import {phoneContext, sleep, waitReady} from '../phone.mjs';
 import {median, ms, percentile, row} from '../table.mjs';
 
 export async function frame({browser, repo, gameServer, plainServer, batches, perBatch}) {
+  const load = os.loadavg()[0];
   const gameContext = await phoneContext(browser), plainContext = await phoneContext(browser);
   try {
     const game = await gameContext.newPage(), plain = await plainContext.newPage();
@@ -39,17 +42,18 @@ export async function frame({browser, repo, gameServer, plainServer, batches, pe
     return {
       figures: {median: gm, p95: g95},
       rows: [
-        row('5. celebration frame at 1000 ms, median', gm, pm, ms, '<= 1.10 x plain',
-            gm <= 1.1 * pm),
-        row('5. celebration frame at 1000 ms, p95', g95, p95, ms, '<= 1.10 x plain',
-            g95 <= 1.1 * p95),
+        row('5. celebration frame at 1000 ms, median', gm, pm, ms, '<= 0.60 x plain',
+            gm <= 0.6 * pm),
+        row('5. celebration frame at 1000 ms, p95', g95, p95, ms, '<= 0.60 x plain',
+            g95 <= 0.6 * p95),
       ],
       notes:
           [`frame: the frame drawn ${Math.round(kept.offset)} ms after the answer's release, ` +
            `${kept.count} commands (${job.kinds.image} images, ${job.kinds.text} texts, ` +
            `${job.kinds.rect} rounded rectangles), ${batches * perBatch} samples a side in ` +
            `batches of ${perBatch} taking turns, at ${b.canvas.w}x${b.canvas.h} px; the plain ` +
-           'page draws the texts and the panel from textures of their drawn size'],
+           'page draws the texts and the panel from textures of their drawn size; load average ' +
+           `${load.toFixed(1)} at the start, ${os.loadavg()[0].toFixed(1)} at the end`],
     };
   } finally {
     await gameContext.close();

@@ -4,6 +4,8 @@
 // (one run scores all three, as Lighthouse's default run does). Lighthouse is the npm package
 // pinned in package-lock.json; it starts Debian's Chromium itself.
 import {execFile} from 'node:child_process';
+import fs from 'node:fs';
+import os from 'node:os';
 import path from 'node:path';
 import {promisify} from 'node:util';
 
@@ -24,9 +26,15 @@ function failing(report, id) {
       .map((a) => a.id);
 }
 
+// The cores this process (and so Lighthouse's browser) may run on, as the kernel lists them.
+function cores() {
+  const line = /^Cpus_allowed_list:\s*(.*)$/m.exec(fs.readFileSync('/proc/self/status', 'utf8'));
+  return line ? line[1] : 'all';
+}
+
 async function once(repo, url) {
   const cli = path.join(repo, 'node_modules/lighthouse/cli/index.js');
-  const started = Date.now();
+  const started = Date.now(), load = os.loadavg()[0];
   const {stdout} = await run(
       process.execPath,
       [
@@ -46,6 +54,7 @@ async function once(repo, url) {
     longest: Math.max(0, ...(a['long-tasks'].details?.items || []).map((t) => t.duration)),
     judged: judged.map(([id]) => ({score: score(id), failed: failing(report, id)})),
     seconds: (Date.now() - started) / 1000,
+    load,
     version: report.lighthouseVersion,
   };
 }
@@ -54,17 +63,22 @@ export async function lighthouse({repo, gameServer}) {
   const runs = [];
   for (let i = 0; i < 3; ++i) runs.push(await once(repo, gameServer.url));
   const score = median(runs.map((r) => r.score)), tbt = median(runs.map((r) => r.tbt));
+  const lowest = Math.min(...runs.map((r) => r.score)), most = Math.max(...runs.map((r) => r.tbt));
   const each = runs.map((r) => `${r.score} (TBT ${Math.round(r.tbt)} ms, LCP ` +
-                             `${(r.lcp / 1000).toFixed(2)} s, longest task ${Math.round(r.longest)} ms)`);
+                             `${(r.lcp / 1000).toFixed(2)} s, longest task ${Math.round(r.longest)} ms, ` +
+                             `load average ${r.load.toFixed(1)})`);
+  const msOf = (v) => `${Math.round(v)} ms`;
   const rows = [
     row('7. Lighthouse mobile performance, median', score, null, String, '>= 98', score >= 98),
-    row('7. Lighthouse total blocking time, median', tbt, null, (v) => `${Math.round(v)} ms`,
-        '<= 150 ms', tbt <= 150),
+    row('7. Lighthouse mobile performance, lowest', lowest, null, String, '>= 98', lowest >= 98),
+    row('7. Lighthouse total blocking time, median', tbt, null, msOf, '<= 150 ms', tbt <= 150),
+    row('7. Lighthouse total blocking time, most', most, null, msOf, '<= 150 ms', most <= 150),
   ];
   const notes = [
     `lighthouse: ${runs[0].version}, mobile preset (simulated: 4x CPU slowdown, slow 4G), ` +
     `performance, accessibility and best practices in each run (` +
-    `${runs.map((r) => r.seconds.toFixed(0)).join(', ')} s), on tools/web/serve.mjs; runs: ` +
+    `${runs.map((r) => r.seconds.toFixed(0)).join(', ')} s), on tools/web/serve.mjs, on cores ` +
+    `${cores()}; runs: ` +
     `${each.join('; ')}; the plain page has no floor here (a WebGL-only page has no ` +
     `contentful paint for Lighthouse)`,
   ];
