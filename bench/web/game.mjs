@@ -155,23 +155,59 @@ export function keptFrameQuads(page) {
 /// Plays from a question screen: answers question Q right and waits for the celebration's next
 /// button to be active (its slide takes 2 s). Throws if the game did not count the answer.
 export async function answerRight(page, b, q, levels) {
-  const before = levels.length;
+  const before = levels.length, tapped = Date.now();
   await b.tap(b.right[q - 1]);
-  await sleep(2050);
+  // The line comes when the page has run the tap, late on a busy machine.
+  while (levels.length === before && Date.now() - tapped < 10000) await sleep(50);
+  await sleep(tapped + 2050 - Date.now());
   if (levels.length !== before + 1 || levels[levels.length - 1] !== q) {
     throw new Error(`question ${q}: no "level: ${q}" line after its right answer`);
   }
 }
 
-/// Taps the celebration's next button and waits out the fade to the next question (500 ms); after
-/// question 50 it answers "No" on the final dialog, which starts the next round at question 1.
+/// Taps the celebration's next button and waits out the fade to the next question (500 ms) until
+/// the screen stands still, so that its answers take touches (a busy machine may draw the fade
+/// late, and new buttons take none for a moment after they appear); after question 50 it answers
+/// "No" on the final dialog, which starts the next round at question 1.
 export async function next(page, b, q) {
-  await b.tap(b.points.NEXT);
+  // NEXT takes touches once it has slid in, 2 s after the celebration began, which a busy
+  // machine may have begun later than the answer's tap: the screen standing still says it is
+  // in, and a tap it still ignored draws nothing, and is made again.
+  await stillFor(page, 200);
+  for (let tries = 1;; ++tries) {
+    const before = await frames(page);
+    await b.tap(b.points.NEXT);
+    if (await drawsWithin(page, before, 1000) || tries === 4) break;
+  }
   if (q === 50) {
     await sleep(300);
     await b.tap(b.points.NO);
   }
   await sleep(550);
+  await stillFor(page, 200);
+}
+
+const frames = (page) => page.evaluate(() => Module.zorelle.framesDrawn);
+
+/// Whether the page draws a frame after its BEFORE-th within MS milliseconds.
+async function drawsWithin(page, before, ms) {
+  for (const end = Date.now() + ms; Date.now() < end; await sleep(50)) {
+    if (await frames(page) > before) return true;
+  }
+  return false;
+}
+
+/// Waits until the page has drawn no frame for MS milliseconds.
+async function stillFor(page, ms) {
+  let last = await frames(page), since = Date.now();
+  while (Date.now() - since < ms) {
+    await sleep(50);
+    const now = await frames(page);
+    if (now !== last) {
+      last = now;
+      since = Date.now();
+    }
+  }
 }
 
 /// The game's "level: N" lines, as they arrive.

@@ -55,6 +55,10 @@ export default [
     timeout: 60000,
     async run(t) {
       const g = await t.game();
+      // Every picture on the GPU first: one that came in after the celebration's animation
+      // would be drawn by one frame only, and rightly get no copy.
+      await g.page.waitForFunction(() => Module.zorelle.prefetched && !Module.zorelle.waiting,
+                                   null, {timeout: 30000});
       await g.start();
       await celebrate(g, 1);
       checkCopies(await copies(g.page), 1170, 2532, 'celebration');
