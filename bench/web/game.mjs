@@ -184,7 +184,8 @@ export async function next(page, b, q) {
     await b.tap(b.points.NO);
   }
   await sleep(550);
-  await stillFor(page, 200);
+  // Longer than new buttons stay deaf to touches, in case they came with the fade's last frame.
+  await stillFor(page, 500);
 }
 
 const frames = (page) => page.evaluate(() => Module.zorelle.framesDrawn);

@@ -2,6 +2,9 @@
 // the game's fifty questions answered right at the page's own speed (the celebration's next
 // button takes 2 s to slide in, the next question fades in over 0.5 s), then "No" on the final
 // dialog, which starts the next round; about 135 s a round.
+import os from 'node:os';
+import path from 'node:path';
+
 import {answerRight, board, levelLines, next} from '../game.mjs';
 import {launch, phoneContext, sleep, waitReady} from '../phone.mjs';
 import {browserProcesses} from '../procs.mjs';
@@ -43,15 +46,26 @@ export async function memory({repo, gameServer, rounds, progress}) {
     await b.tap(b.points.START);
     await sleep(1000);
     const after = [];
-    for (let r = 1; r <= rounds; ++r) {
+    let stopped = '';
+    play: for (let r = 1; r <= rounds; ++r) {
       for (let q = 1; q <= 50; ++q) {
-        await answerRight(page, b, q, levels);
+        try {
+          await answerRight(page, b, q, levels);
+        } catch (e) {
+          // What the page showed instead, to look at; the rounds played so far still count.
+          const picture = path.join(os.tmpdir(), 'zorelle-bench-memory-failure.png');
+          await page.screenshot({path: picture}).catch(() => {});
+          stopped = `round ${r}, ${e.message} (the screen: ${picture})`;
+          if (after.length < 2) throw new Error(stopped);
+          break play;
+        }
         await next(page, b, q);
       }
       await sleep(1000);
       after.push(await sample(page, cdp));
       progress(`round ${r} of ${rounds}: ${mib(after[r - 1].renderer)} renderer`);
     }
+    if (stopped) rounds = after.length;
     const first = after[0], last = after[rounds - 1];
     const line = (name, key) =>
         row(`6. ${name}, round ${rounds} / round 1`, last[key], first[key], mib, '<= 1.05',
@@ -68,7 +82,8 @@ export async function memory({repo, gameServer, rounds, progress}) {
            `at the page's own speed, sampled after garbage collection at the end of rounds ` +
            `1..${rounds}: renderer RSS ` + after.map((a) => mib(a.renderer)).join(', ') +
            '; JS heap ' + after.map((a) => mib(a.heapUsed)).join(', ') +
-           `; the browser's ${last.processes} processes ${mib(last.all)} in all`],
+           `; the browser's ${last.processes} processes ${mib(last.all)} in all` +
+           (stopped ? `; stopped after round ${rounds}: ${stopped}` : '')],
     };
   } finally {
     await browser.close();

@@ -27,12 +27,15 @@ function copies(page) {
   });
 }
 
-/// Answers question q right and waits until the celebration has stood still.
+/// Answers question q right and waits until the celebration has stood still and the copies it
+/// asked for are made (a busy machine may take longer over them than the animation lasts).
 async function celebrate(g, q) {
   const m = g.mark();
   await g.tap(`ANSWER${bank[q].right}`);
   await g.waitLine('trace: scene next none', {from: m});
   await g.settle();
+  await g.page.waitForFunction(() => [...ZWSized.copies.values()].every((c) => c.ready), null,
+                               {timeout: 30000});
 }
 
 function checkCopies(state, w, h, what) {
