@@ -182,7 +182,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ArtCase{"french_large", "fr", 1080, 1920, nullptr, "start-fr@2x.png",
                               nullptr},
                       ArtCase{"french_large_broken", "fr", 1080, 1920, "start-fr@2x.png",
-                              "start-fr.png", "a PNG image cut short; start.png serves instead"},
+                              "start-fr.png", "a PNG image cut short; start-fr.png serves instead"},
                       ArtCase{"french_broken", "fr", 750, 1334, "start-fr.png", "start.png",
                               "a PNG image cut short; start.png serves instead"}),
     [](const auto& info) { return std::string(info.param.name); });

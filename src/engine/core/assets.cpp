@@ -65,7 +65,11 @@ std::vector<std::string> AssetPaths::check(const std::vector<std::string>& names
       if (const auto why = probe_.problemOf(file); why.empty()) {
         chosen = file;
       } else {
-        lines.push_back("assets: " + file.string() + ": " + why + "; " + name + " serves instead");
+        // Name the file that will be tried next: the language's base copy before the English.
+        auto next = i + 1;
+        while (next + 1 < all.size() && !probe_.has(dir_ / all[next])) ++next;
+        lines.push_back("assets: " + file.string() + ": " + why + "; " + all[next] +
+                        " serves instead");
       }
     }
     if (!chosen) {

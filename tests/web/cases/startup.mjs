@@ -4,7 +4,7 @@
 // very first tap.
 import assert from 'node:assert/strict';
 
-import {PHONE, sleep} from '../lib/game.mjs';
+import {PHONE, QUERY, sleep} from '../lib/game.mjs';
 import {difference, encode} from '../lib/images.mjs';
 import {OUTPUT} from '../lib/paths.mjs';
 
@@ -46,14 +46,23 @@ const noteSoundsStarted = () => {
 };
 
 /// Screens the title is compared on: the test phone, a small old phone, a landscape phone
-/// whose content area is pillarboxed, and a phone whose width in device pixels is not whole
-/// (1081.5: the canvas is half a pixel wider than the screen shows).
+/// whose content area is pillarboxed, a phone whose width in device pixels is not whole
+/// (1081.5: the canvas is half a pixel wider than the screen shows); and the two phones in
+/// French, whose title art has its own words (the pictures' "-fr" copies) from the first paint.
 const SCREENS = [
   {name: '390x844', viewport: PHONE.viewport, deviceScaleFactor: 3},
   {name: '320x568', viewport: {width: 320, height: 568}, deviceScaleFactor: 2},
   {name: '844x390', viewport: {width: 844, height: 390}, deviceScaleFactor: 3},
   {name: '412x915', viewport: {width: 412, height: 915}, deviceScaleFactor: 2.625},
+  {name: '390x844-fr', viewport: PHONE.viewport, deviceScaleFactor: 3, lang: 'fr'},
+  {name: '320x568-fr', viewport: {width: 320, height: 568}, deviceScaleFactor: 2, lang: 'fr'},
 ];
+
+/// The title's pictures with words on them that the page fetched, by name without the scale
+/// ("title-fr"), once each whatever the scale.
+const wordPicturesFetched = (g) => g.page.evaluate(() => performance.getEntriesByType('resource')
+    .map((e) => /\/assets\/((title|start|next1)(-[a-z]+)?)(@2x)?\.\w+$/.exec(e.name))
+    .filter(Boolean).map((m) => m[1]).sort());
 
 /// Two ways to press START: a tap, and its key.
 const PRESSES = [
@@ -68,8 +77,13 @@ export default [
       const context = await t.phone({viewport: screen.viewport,
                                      deviceScaleFactor: screen.deviceScaleFactor});
       const {release} = await holdBack(context, CODE);
-      const g = await t.game({context, until: 'title'});
+      const query = screen.lang ? `${QUERY}&lang=${screen.lang}` : QUERY;
+      const g = await t.game({context, query, until: 'title'});
       assert.equal(await g.title(), 'poster', 'who painted the title first');
+      // The poster asks for the player's language's pictures, and only for them.
+      const copy = screen.lang ? `-${screen.lang}` : '';
+      assert.deepEqual(await wordPicturesFetched(g), [`start${copy}`, `title${copy}`],
+                       'the title\'s pictures with words that the poster fetched');
       assert.equal(await g.page.evaluate(() => document.documentElement.dataset.ready), undefined,
                    'the game ran before its code was let through');
       const poster = await g.picture(`poster-${screen.name}`);
