@@ -1,5 +1,7 @@
 #include "common.hpp"
 
+#include "game/unseen_touch_guard.hpp"
+
 #include <algorithm>
 #include <atomic>
 #include <cmath>
@@ -114,7 +116,8 @@ void tapOn(zorelle::HeadlessGame& g, const std::string& name) {
 void toCelebration(zorelle::HeadlessGame& g, engine::Millis ms) {
   const double w = g.game().w, h = g.game().h;
   g.tap(w / 2, h - 197);  // the start button
-  g.wait(200);
+  // The fade, then the answers' first moments, when they take no press (unseen taps).
+  g.wait(200 + zorelle::kUnseenTouchGuard);
   const int k = g.game().bank.entry(1).rightAnswer;
   g.tap(w / 2, h - 750 + 150 * (k - 1) + 50);
   g.wait(ms);
@@ -126,8 +129,13 @@ namespace {
 constexpr engine::Millis kStartFade = 200, kCelebration = 2000, kNextFade = 500;
 }
 
+// Each new screen's buttons take no press for their first moments (a tap meant for the screen
+// before): the round waits that long after every fade.
+constexpr engine::Millis kGuard = zorelle::kUnseenTouchGuard;
+
 engine::Millis roundMillis(bool fromTitle) {
-  return (fromTitle ? kStartFade : 0) + 50 * (kCelebration + kNextFade) + kNextFade;
+  return (fromTitle ? kStartFade + kGuard : 0) + 50 * (kCelebration + kNextFade + kGuard) +
+         kNextFade + kGuard;
 }
 
 void playRound(zorelle::HeadlessGame& g, const std::function<void()>& onScreen) {
@@ -137,7 +145,7 @@ void playRound(zorelle::HeadlessGame& g, const std::function<void()>& onScreen) 
   };
   if (d.current() == "start") {
     tapOn(g, "start");
-    g.wait(kStartFade);
+    g.wait(kStartFade + kGuard);
   }
   for (int q = 1; q <= 50; ++q) {
     if (d.current() != "ques" + std::to_string(q)) {
@@ -150,11 +158,11 @@ void playRound(zorelle::HeadlessGame& g, const std::function<void()>& onScreen) 
     screen();
     g.wait(kCelebration - kCelebration / 2);
     tapOn(g, "answer1");  // the next button
-    g.wait(kNextFade);
+    g.wait(kNextFade + kGuard);
   }
   screen();  // the final dialog
   tapOn(g, "no");
-  g.wait(kNextFade);
+  g.wait(kNextFade + kGuard);
   if (d.current() != "ques1") throw std::runtime_error("the round did not end on question 1");
 }
 
