@@ -47,26 +47,31 @@ async function play(g, picture) {
   const celebration = await g.timed(...presses[1]);
   const began = celebration.find((l) => l.text === 'trace: scene next none');
   const ready = celebration.find((l) => l.text === 'trace: say "Next is ready."');
-  // While the stars fly (100 ms to 1.5 s in), whether the game had a frame asked for.
-  const asking = await g.page.evaluate(
-      ([from, to]) =>
-          window.__framesAsked.filter(([at]) => at > from && at < to).map(([, n]) => n > 0),
-      [began.at + 100, began.at + 1500]);
+  // While the stars fly (100 ms to 1.5 s in), whether the game had a frame asked for. The
+  // game's time moves only when something happens (a still page may have nothing between the
+  // celebration's start and NEXT's timer), so the flight is found on the page's clock, from the
+  // first moment the game's time had reached the celebration.
+  const asking = await g.page.evaluate((began) => {
+    const first = window.__framesAsked.find(([at]) => at >= began);
+    if (!first) return [];
+    const [from, to] = [first[2] + 100, first[2] + 1500];
+    return window.__framesAsked.filter(([, , t]) => t > from && t < to).map(([, n]) => n > 0);
+  }, began.at);
   return {timed, drawn: ready.frames - began.frames, asking};
 }
 
-/// Keeps the game's time and how many animation frames the page has asked for and not yet had
-/// (window.__framesAsked), every 20 ms and at the end of every frame: a game that moves asks for
-/// the next frame in each one, a still one asks for none until something changes, however few
-/// frames a busy machine gives it.
+/// Keeps the game's time, how many animation frames the page has asked for and not yet had, and
+/// the page's clock (window.__framesAsked), every 20 ms and at the end of every frame: a game
+/// that moves asks for the next frame in each one, a still one asks for none until something
+/// changes, however few frames a busy machine gives it.
 function framesAskedFor() {
   const real = window.requestAnimationFrame.bind(window);
   let waiting = 0;
   const note = () => {
     // The game's time once its code runs (calledRun), not while it is still loading.
     if (!window.Module || !window.Module.calledRun) return;
-    window.__framesAsked.push([window.Module['_zorelle_game_time'](), waiting]);
-    if (window.__framesAsked.length > 2000) window.__framesAsked.splice(0, 1000);
+    window.__framesAsked.push([window.Module['_zorelle_game_time'](), waiting, performance.now()]);
+    if (window.__framesAsked.length > 20000) window.__framesAsked.splice(0, 10000);
   };
   window.requestAnimationFrame = (fn) => {
     ++waiting;
