@@ -101,7 +101,40 @@ function framesHeld() {
   window.requestAnimationFrame = (fn) => (holding ? (held.push(fn), 0) : real(fn));
 }
 
+/// A screen reader's player on a still page: each right answer tapped, then NEXT found by its
+/// role and name and pressed, once by a click on its element and once by Enter on it.
+async function readerNext(g, q, way) {
+  let from = g.mark();
+  await g.tap(`ANSWER${bank[q].right}`);
+  from = await g.waitLine('trace: say "Next is ready."', {from});
+  // A still celebration draws nothing when NEXT comes alive, yet the page's element must be
+  // named and pressable in the same moment the message is said, not at some later frame.
+  const next = g.page.getByRole('button', {name: 'Next', exact: true});
+  assert.equal(await next.count(), 1, `question ${q}'s celebration: a button named Next as its message is said`);
+  assert.equal(await next.getAttribute('aria-disabled'), null, 'Next is not disabled');
+  if (way === 'click') {
+    await next.dispatchEvent('click');
+  } else {
+    await next.focus();
+    await g.page.keyboard.press('Enter');
+  }
+  await g.waitLine(`trace: scene ques${q + 1} fade 500`, {from});
+  await g.page.getByRole('heading', {name: new RegExp(`^Question ${q + 1} of 50: `)}).waitFor();
+  await g.faded();
+}
+
 export default [
+  {
+    name: 'reduced motion: a screen reader finds NEXT named the moment it is live and presses it',
+    async run(t) {
+      const g = await t.game({context: await t.phone({reducedMotion: 'reduce'})});
+      await g.start();
+      await readerNext(g, 1, 'click');
+      await readerNext(g, 2, 'enter');
+      await g.press(
+          `ANSWER${bank[3].right}`, ['trace: sound click', 'trace: scene next none', 'level: 3']);
+    },
+  },
   {
     name: 'with no frame drawn, what the rules time still happens when it is due',
     async run(t) {

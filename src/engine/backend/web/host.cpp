@@ -196,6 +196,10 @@ void Host::fontsChanged() {
 }
 
 void Host::schedule() {
+  // The access tree follows the game whether or not a frame comes: a timer that changes only
+  // what a screen reader meets (NEXT named once it is live on a still celebration) asks for no
+  // frame, and the page's elements must change with it all the same.
+  rt_.access.refresh(viewport());
   wake(rt_.stage.drawList() != shown_);
 }
 

@@ -73,7 +73,8 @@ class Host {
   Millis clock() const;
   /// When an event stamped so happened on the run's clock, if it happened while the host ran.
   std::optional<Millis> happened(double stamp) const;
-  /// After anything happened: ask for a frame, or for the timer of the next due time.
+  /// After anything happened: the access tree made afresh, then a frame asked for, or the
+  /// timer of the next due time.
   void schedule();
   /// Asks for a frame while the screen has changed or a tween runs; otherwise sets the timer
   /// for the next due time, or nothing.
