@@ -205,8 +205,9 @@ for src in "$ASSETS"/*.mp3 "${language_files[@]}" "$ASSETS"/fonts/*; do
       served=${rel%.*}.woff2
       key="font-$(hash_of "$src")-$(printf '%s' "$FONT_RANGES" | sha256sum | cut -c1-16)"
       if [ ! -f "$CACHE/$key.woff2" ]; then
-        pyftsubset "$src" --unicodes="$FONT_RANGES" --layout-features='*' --flavor=woff2 \
-          --output-file="$CACHE/$key.woff2.part"
+        # FFTM (the font editor's timestamps) would be dropped all the same, with a warning.
+        pyftsubset "$src" --unicodes="$FONT_RANGES" --layout-features='*' --drop-tables+=FFTM \
+          --flavor=woff2 --output-file="$CACHE/$key.woff2.part"
         mv "$CACHE/$key.woff2.part" "$CACHE/$key.woff2"
       fi
       cp "$CACHE/$key.woff2" "$NEW/assets/$served"
@@ -356,6 +357,10 @@ const core = list.filter((f) => !f.startsWith('assets/') || beforeTitle.has(f));
 fill(/^(self\.__SITE_CORE = ).*;$/m, JSON.stringify(core, null, 1));
 fs.writeFileSync(path.join(dir, 'sw.js'), sw);
 EOF
+
+# The served fonts are cut down to FONT_RANGES: every character of every served text must have
+# stayed in each of them, or the browser draws it in a font of its own.
+node "$ROOT/tools/web/served_glyphs.mjs" "$NEW"
 
 rm -rf "$OUT.old"
 [ -e "$OUT" ] && mv "$OUT" "$OUT.old"

@@ -2,8 +2,14 @@
 // that it has, else English. The page, its manifest, the mirror's elements and every name and
 // message of the game follow; the counts are the same in every language.
 import assert from 'node:assert/strict';
+import {execFileSync} from 'node:child_process';
+import {cp, mkdtemp, readFile, rm, writeFile} from 'node:fs/promises';
+import os from 'node:os';
+import path from 'node:path';
 
+import {servedGlyphs} from '../../../tools/web/served_glyphs.mjs';
 import {GUARD, sleep} from '../lib/game.mjs';
+import {SITE} from '../lib/paths.mjs';
 
 const NBSP = '\u00a0';
 
@@ -52,7 +58,49 @@ const CASES = [
   {name: '?lang=de in an English browser', locale: 'en-US', query: '&lang=de', wants: 'en'},
 ];
 
+/// A copy of the site's served texts and fonts, with one more character in a French praise line
+/// and the praise line's font cut down once more, without the apostrophe ’.
+async function cutShort() {
+  const dir = await mkdtemp(path.join(os.tmpdir(), 'zorelle-glyphs-'));
+  await cp(path.join(SITE, 'assets'), path.join(dir, 'assets'), {recursive: true});
+  const {files} = JSON.parse(await readFile(path.join(dir, 'assets/files.json'), 'utf8'));
+  const fr = path.join(dir, files['texts-fr.json'].url);
+  const texts = JSON.parse(await readFile(fr, 'utf8'));
+  texts.praise[3].text = 'Tu gères, ŋ !';
+  await writeFile(fr, JSON.stringify(texts));
+  const font = path.join(dir, files['fonts/CabinSketch-Bold.ttf'].url);
+  execFileSync('pyftsubset', [font, '--unicodes=U+0020-2018,U+201A-FFFF', '--layout-features=*',
+                              '--flavor=woff2', `--output-file=${font}.cut`]);
+  await rm(font);
+  await cp(`${font}.cut`, font);
+  return dir;
+}
+
 export default [
+  {
+    name: 'the fonts the site serves draw every character of its texts, and one cut short is named',
+    async run() {
+      const served = servedGlyphs(SITE);
+      assert.deepEqual(served.missing, [], 'the site as built');
+      assert.equal(served.fonts.length, 2, `fonts: ${served.fonts}`);
+      // French's own letters and marks are among those checked.
+      assert.ok(served.characters > 95, `${served.characters} characters`);
+      const dir = await cutShort();
+      try {
+        const {missing} = servedGlyphs(dir);
+        assert.equal(missing.length, 3, missing.join('\n'));
+        const cabin = 'glyphs: assets/fonts/CabinSketch-Bold.woff2 lacks';
+        assert.equal(missing[0],
+                     `${cabin} U+014B “ŋ”, first in texts-fr.json.praise[3].text: “Tu gères, ŋ !”`);
+        assert.ok(missing[1].startsWith(`${cabin} U+2019 “’”, first in `), missing[1]);
+        assert.ok(missing[2].startsWith(
+                      'glyphs: assets/fonts/PatrickHand-Regular.woff lacks U+014B “ŋ”, first in '),
+                  missing[2]);
+      } finally {
+        await rm(dir, {recursive: true, force: true});
+      }
+    },
+  },
   {
     name: 'the page picks its language from ?lang= and the browser\'s languages, and says so',
     async run(t) {
