@@ -1,22 +1,18 @@
 // The game played through the accessibility tree alone, as a screen reader's user plays it:
 // every element found by its role and name, pressed by a click (which also lands on the drawn
 // button beneath it), by a click event with no pointer at all, or by Enter on the focused
-// element. Never a coordinate, a touch or the mouse.
+// element. Never a coordinate, a touch or the mouse. One round plays in English, the other on a
+// French phone, every name and message as that language's catalogue and bank give them.
 import assert from 'node:assert/strict';
-import {readFileSync} from 'node:fs';
 
 import {runDesktop} from '../lib/desktop.mjs';
 import {GUARD, sleep} from '../lib/game.mjs';
 import {contentArea, points} from '../lib/layout.mjs';
-import {REPO} from '../lib/paths.mjs';
 import {startSpeechServer} from '../lib/speech.mjs';
+import {language} from '../lib/texts.mjs';
 
-const entries = JSON.parse(readFileSync(`${REPO}/assets/questions.json`, 'utf8'));
-const question = Object.fromEntries(entries.map((e) => [e.number, e]));
 const LETTERS = 'ABCD';
 const SIZE = [1170, 2532];
-const OUT_OF_LIFELINES = 'You are down to Zero!  Start Again?...';
-const FINAL = /^Thank you for playing\. /;
 
 /// Each press takes the next of these in turn.
 const WAYS = ['click', 'dispatch', 'enter'];
@@ -40,20 +36,26 @@ function recordStatus() {
   }, true);
 }
 
+/// A language's messages that name a screen as it opens (the title, a question, the celebration).
+const screenOpening = (L) => (text) => text === L.texts.gameName ||
+    L.pattern('questionOpening', {number: '\\d+', total: '50'}).test(text) || L.correct.test(text);
+
 /// The messages that name a screen or dialog as it opens: the page's focus, landing on its
 /// heading or on the dialog, says them; the status region says the others.
-const OPENING = /^(Zorelle Trivia$|Question \d+ of 50\. |Correct! |You are down to Zero!|Thank you for playing\. )/;
+const opening = (L) => (text) => screenOpening(L)(text) ||
+    text === L.texts.outOfLifelinesMessage || text === L.texts.finalMessage;
 
 class Player {
-  constructor(g) {
+  constructor(g, L) {
     this.g = g;
+    this.L = L;
     this.page = g.page;
     this.presses = [];  // {point, at, from, clicks}
   }
 
   answer(q, k) {
-    const group = this.page.getByRole('group', {name: question[q].prompt});
-    return group.getByRole('button', {name: new RegExp(`^${LETTERS[k - 1]}: `)});
+    const group = this.page.getByRole('group', {name: this.L.question[q].prompt});
+    return group.getByRole('button', {name: this.L.answerName(LETTERS[k - 1])});
   }
 
   button(name) { return this.page.getByRole('button', {name, exact: typeof name === 'string'}); }
@@ -76,6 +78,32 @@ class Player {
     const end = await this.g.waitLine(until, {from});
     await this.g.faded();
     return end;
+  }
+
+  /// The names Chromium's own accessibility tree gives, as a screen reader gets them (no
+  /// space run together, a no-break space kept): {role: [names]}.
+  async treeNames() {
+    this.cdp ??= await this.page.context().newCDPSession(this.page);
+    const {nodes} = await this.cdp.send('Accessibility.getFullAXTree');
+    const names = {};
+    for (const n of nodes) {
+      if (n.ignored || !n.name?.value) continue;
+      (names[n.role.value] ??= []).push(n.name.value);
+    }
+    return names;
+  }
+
+  /// The question's heading and answers named in Chromium's tree exactly as the catalogue has
+  /// them, the no-break spaces of French included.
+  async expectQuestionNamed(q) {
+    const {L} = this, e = L.question[q];
+    const names = await this.treeNames();
+    const heading = L.say('questionHeading', {number: q, total: 50, prompt: e.prompt});
+    assert.ok(names.heading?.includes(heading), `heading ${heading} in ${names.heading}`);
+    e.answerTexts.forEach((answer, i) => {
+      const name = L.say('answerName', {letter: LETTERS[i], answer});
+      assert.ok(names.button?.includes(name), `${name} in ${names.button}`);
+    });
   }
 
   /// Where the focus is: the key of the focused element, and the dialog holding it.
@@ -126,13 +154,14 @@ class Player {
 
   /// On a celebration: Next, once it is there (2 s in), and the question after it.
   async next(q) {
-    await this.press('NEXT', this.button('Next'), `trace: scene ques${q} fade 500`);
+    const next = this.button(this.L.texts.nextButton);
+    await this.press('NEXT', next, `trace: scene ques${q} fade 500`);
     await this.expectFocusOn(`ques${q}`);
   }
 
   async right(q) {
-    await this.press(`ANSWER${question[q].rightAnswer}`, this.answer(q, question[q].rightAnswer),
-                     `level: ${q}`);
+    const k = this.L.question[q].rightAnswer;
+    await this.press(`ANSWER${k}`, this.answer(q, k), `level: ${q}`);
     await this.expectFocusOn('next');
   }
 }
@@ -140,78 +169,84 @@ class Player {
 /// Question 1 to the final dialog: one wrong answer, every lifeline, both answers of the
 /// out-of-lifelines dialog, then `ending` (YES or NO) on the final one.
 async function playRound(p, ending) {
+  const {L} = p, {texts, question} = L;
+  const dialog = () => p.page.getByRole('dialog');
+  const inDialog = (name) => dialog().getByRole('button', {name, exact: true});
   await p.expectFocusOn('start');
-  await p.press('START', p.button('Start'), 'trace: scene ques1 fade 200');
+  await p.press('START', p.button(texts.startButton), 'trace: scene ques1 fade 200');
   await p.expectFocusOn('ques1');
   await p.expectCovers(p.answer(1, 1).locator('..'), 'the answers\' group', true);
+  await p.expectQuestionNamed(1);
   const wrong = [1, 2, 3, 4].find((k) => k !== question[1].rightAnswer &&
                                          k !== question[1].removedAnswer);
   await p.press(`ANSWER${wrong}`, p.answer(1, wrong), 'trace: sound click');
-  await p.g.waitLine('trace: say "Incorrect answer. Use a lifeline."', {from: p.presses.at(-1).from});
-  await p.press('REMOVE', p.button(/^Remove a wrong answer/), 'trace: store removes removes 4');
-  await p.press('HINT', p.button(/^Hint/), 'trace: store hints hints 4');
+  await p.g.waitLine(L.said(texts.incorrectSaid), {from: p.presses.at(-1).from});
+  await p.press('REMOVE', p.button(L.lifeline('removeName')), 'trace: store removes removes 4');
+  await p.press('HINT', p.button(L.lifeline('hintName')), 'trace: store hints hints 4');
   await p.right(1);
   await p.next(2);
   let q = 2;
   for (let left = 5; left > 0; left--, q++) {
-    await p.press('SKIP', p.button(/^Skip/), `level: ${q}`);
+    await p.press('SKIP', p.button(L.lifeline('skipName')), `level: ${q}`);
     await p.next(q + 1);
   }
   // No skips left: the dialog, Cancel, the dialog again, Play.
-  await p.press('SKIP', p.button(/^Skip, none left/), 'buy now');
-  await p.page.getByRole('dialog', {name: /^You are down to Zero! +Start Again\?/}).waitFor();
+  await p.press('SKIP', p.button(L.noneLeft('skipName')), 'buy now');
+  await p.page.getByRole('dialog', {name: L.dialog('outOfLifelinesMessage')}).waitFor();
   assert.ok((await p.focus()).dialog, 'focus inside the opened dialog');
-  await p.expectCovers(p.page.getByRole('dialog'), 'the out-of-lifelines dialog', false);
+  await p.expectCovers(dialog(), 'the out-of-lifelines dialog', false);
   await p.expectTabStaysIn('out of lifelines');
-  await p.press('CANCEL', p.page.getByRole('dialog').getByRole('button', {name: 'Cancel'}),
-                'trace: sound click');
-  await p.page.getByRole('dialog').waitFor({state: 'detached'});
+  await p.press('CANCEL', inDialog(texts.outOfLifelinesCancel), 'trace: sound click');
+  await dialog().waitFor({state: 'detached'});
   assert.match((await p.focus()).key, new RegExp(`^ques${q}/`), 'focus back after Cancel');
-  await p.press('SKIP', p.button(/^Skip, none left/), 'buy now');
-  await p.press('PLAY', p.page.getByRole('dialog').getByRole('button', {name: 'Play'}),
-                'trace: scene start none');
+  await p.press('SKIP', p.button(L.noneLeft('skipName')), 'buy now');
+  await p.press('PLAY', inDialog(texts.outOfLifelinesPlay), 'trace: scene start none');
   await p.expectFocusOn('start');
   // Play starts afresh from question 1.
-  await p.press('START', p.button('Start'), 'trace: scene ques1 fade 200');
+  await p.press('START', p.button(texts.startButton), 'trace: scene ques1 fade 200');
   q = 1;
   await p.expectFocusOn('ques1');
   for (; q <= 50; q++) {
     await p.right(q);
     if (q < 50) await p.next(q + 1);
   }
-  await p.press('NEXT', p.button('Next'), /^trace: say "Thank you for playing\. /);
-  await p.page.getByRole('dialog', {name: FINAL}).waitFor();
-  await p.expectCovers(p.page.getByRole('dialog'), 'the final dialog', false);
+  await p.press('NEXT', p.button(texts.nextButton), L.said(texts.finalMessage));
+  await p.page.getByRole('dialog', {name: L.dialog('finalMessage')}).waitFor();
+  const names = await p.treeNames();
+  assert.ok(names.dialog?.includes(texts.finalMessage.replace(/  +/g, ' ')),
+            `the final dialog named: ${names.dialog}`);
+  for (const b of [texts.finalYes, texts.finalNo]) assert.ok(names.button?.includes(b), b);
+  await p.expectCovers(dialog(), 'the final dialog', false);
   await p.expectTabStaysIn('final');
   // Yes and No play no click, and take no press in their first moments (NEXT lay there).
   await sleep(GUARD);
-  const name = ending === 'YES' ? 'Yes' : 'No';
-  await p.press(ending, p.page.getByRole('dialog').getByRole('button', {name}),
+  await p.press(ending, inDialog(ending === 'YES' ? texts.finalYes : texts.finalNo),
                 'trace: scene ques1 fade 500', 0);
   await p.expectFocusOn('ques1');
-  return p.g.waitLine(`trace: say "Question 1 of 50. ${question[1].prompt}"`,
-                      {from: p.presses.at(-1).from});
+  return p.g.waitLine(L.said(L.opening(1)), {from: p.presses.at(-1).from});
 }
 
 /// The messages over that round, in order (a RegExp where the praise line is drawn at random).
-function expectedMessages() {
-  const q = (n) => `Question ${n} of 50. ${question[n].prompt}`;
-  const celebration = [/^Correct! .+/, 'Next is ready.'];
-  const want = ['Zorelle Trivia', q(1), 'Incorrect answer. Use a lifeline.',
-                `Removed: ${question[1].answerTexts[question[1].removedAnswer - 1]}.`,
-                `Hint: ${question[1].hintText}.`, ...celebration];
-  for (let n = 2; n <= 6; n++) want.push(q(n), 'Skipped.', ...celebration);
+function expectedMessages(L) {
+  const {texts, question} = L;
+  const q = L.opening;
+  const celebration = [L.correct, texts.nextReady];
+  const removed = question[1].answerTexts[question[1].removedAnswer - 1];
+  const want = [texts.gameName, q(1), texts.incorrectSaid, L.say('removed', {answer: removed}),
+                L.say('hintSaid', {hint: question[1].hintText}), ...celebration];
+  for (let n = 2; n <= 6; n++) want.push(q(n), texts.skipped, ...celebration);
   // The dialog opened again by a later press is said again.
-  want.push(q(7), OUT_OF_LIFELINES, OUT_OF_LIFELINES, 'Zorelle Trivia');
+  const outOf = texts.outOfLifelinesMessage;
+  want.push(q(7), outOf, outOf, texts.gameName);
   for (let n = 1; n <= 50; n++) want.push(q(n), ...celebration);
-  want.push(FINAL, q(1));
+  want.push(texts.finalMessage, q(1));
   return want;
 }
 
-/// The same presses as taps on the desktop, at the same moments, with speech on against a
-/// stand-in speech server. Returns the trace (less the line that remembers speech is on) and
-/// what the server heard.
-async function desktopRound(presses) {
+/// The same presses as taps on the desktop, at the same moments, in the same language, with
+/// speech on against a stand-in speech server. Returns the trace (less the lines that remember
+/// speech is on and the language asked for) and what the server heard.
+async function desktopRound(presses, L) {
   const area = contentArea(...SIZE);
   const at = points(area.width, area.height);
   const script = [];
@@ -223,22 +258,28 @@ async function desktopRound(presses) {
   const speech = await startSpeechServer();
   try {
     const run = await runDesktop({
-      args: ['--trace', '--size', SIZE.join('x'), '--seed', '7', '--speak'],
+      args: ['--trace', '--size', SIZE.join('x'), '--seed', '7', '--speak', '--lang', L.code],
       script: script.join('\n') + '\n',
       env: {SPEECHD_ADDRESS: speech.address},
     });
-    return {lines: run.lines.filter((l) => l !== 'trace: store speech on 1'), heard: speech.heard};
+    const remembered = ['trace: store speech on 1', `trace: store language ${L.code} 1`];
+    return {lines: run.lines.filter((l) => !remembered.includes(l)), heard: speech.heard};
   } finally {
     await speech.close();
   }
 }
 
-async function roundEndingWith(t, ending) {
-  const context = await t.phone();
+/// One round in the language the phone's locale asks for (the page's own choice, as a player's
+/// phone makes it), ending with `ending`.
+async function roundEndingWith(t, ending, locale) {
+  const context = await t.phone({locale});
   await context.addInitScript(recordStatus);
   const g = await t.game({context});
-  const p = new Player(g);
+  const L = language(await g.page.evaluate(() => document.documentElement.lang));
+  assert.equal(L.code, locale.slice(0, 2), `the page's language for ${locale}`);
+  const p = new Player(g, L);
   const end = await playRound(p, ending);
+  const OPENING = {test: opening(L)};
   const lines = g.lines.slice(0, end).filter((l) => l.type === 'log');
 
   // Each press: the one click sound its button makes (none for Yes and No).
@@ -253,7 +294,7 @@ async function roundEndingWith(t, ending) {
   // itself the moment it is current.
   const spoken = lines.filter((l) => l.text.startsWith('trace: say '));
   const messages = spoken.map((l) => JSON.parse(l.text.slice(10)));
-  const want = expectedMessages();
+  const want = expectedMessages(L);
   assert.equal(messages.length, want.length, `messages: ${JSON.stringify(messages)}`);
   messages.forEach((text, i) => {
     if (want[i] instanceof RegExp) assert.match(text, want[i], `message ${i + 1}`);
@@ -262,7 +303,8 @@ async function roundEndingWith(t, ending) {
   // On the game's own clock, which a busy machine slows but never stretches.
   const timed = await g.timed(g.loaded, end);
   timed.forEach((line, i) => {
-    if (!/^trace: say "(Question \d+ of 50\.|Correct!|Zorelle Trivia)/.test(line.text)) return;
+    if (!line.text.startsWith('trace: say ') || !screenOpening(L)(JSON.parse(line.text.slice(10))))
+      return;
     const scene = timed.slice(0, i).findLast((l) => l.text.startsWith('trace: scene '));
     // A screen that fades in is current, and says so, once its fade is over.
     const fade = Number((/ fade (\d+)$/.exec(scene.text) || [0, 0])[1]);
@@ -286,7 +328,7 @@ async function roundEndingWith(t, ending) {
   });
 
   // The round, line for line, is the tapped round's.
-  const desktop = await desktopRound(p.presses);
+  const desktop = await desktopRound(p.presses, L);
   assert.deepEqual(lines.map((l) => l.text), desktop.lines,
                    'the round against the desktop\'s tapped round');
 
@@ -299,28 +341,32 @@ async function roundEndingWith(t, ending) {
   assert.deepEqual(spokenThere.map((h) => h.text), messages,
                    'the desktop\'s speech against the game\'s messages');
   spokenThere.forEach((h, i) => {
-    if (h.text === 'Skipped.') {
+    const {skipped, nextReady, incorrectSaid} = L.texts;
+    if (h.text === skipped) {
       assert.ok(h.interrupting, 'a skip cuts in');
-      assert.ok(!spokenThere[i + 1].interrupting, `after "Skipped.": ${spokenThere[i + 1].text}`);
+      assert.ok(!spokenThere[i + 1].interrupting, `after "${skipped}": ${spokenThere[i + 1].text}`);
     }
-    if (/^(Correct! |Next is ready\.)/.test(h.text) && spokenThere[i - 1].text === 'Skipped.')
-      assert.ok(!h.interrupting, `${h.text} waits behind "Skipped."`);
-    if (/^Incorrect answer\./.test(h.text)) assert.ok(h.interrupting, `${h.text} cuts in`);
+    if ((L.correct.test(h.text) || h.text === nextReady) && spokenThere[i - 1].text === skipped)
+      assert.ok(!h.interrupting, `${h.text} waits behind "${skipped}"`);
+    if (h.text === incorrectSaid) assert.ok(h.interrupting, `${h.text} cuts in`);
   });
   const named = desktop.heard.filter((h) => !isMessage.has(h.text));
   assert.ok(named.every((h) => !h.interrupting), `focused buttons cut in: ${JSON.stringify(named)}`);
   const names = named.map((h) => h.text);
-  assert.ok(names.includes('Start') && names.includes('Next'), `focused buttons named: ${names}`);
+  assert.ok(names.includes(L.texts.startButton) && names.includes(L.texts.nextButton),
+            `focused buttons named: ${names}`);
 }
 
 export default [
   {
-    name: 'a round through the accessibility tree, ending with Yes and with No',
+    name: 'a round through the accessibility tree, ending with Yes in English and No on a French ' +
+        'phone',
     // Over 3 minutes however fast the machine (NEXT is held 2 s on each of fifty questions), and
     // twice that on a loaded one with two cores: the limit is for a test that hangs.
     timeout: 600000,
     async run(t) {
-      await Promise.all([roundEndingWith(t, 'YES'), roundEndingWith(t, 'NO')]);
+      await Promise.all(
+          [roundEndingWith(t, 'YES', 'en-US'), roundEndingWith(t, 'NO', 'fr-FR')]);
     },
   },
 ];

@@ -1,19 +1,18 @@
 // The page checked by axe against the WCAG 2.2 A/AA and best-practice rules on every kind of
-// screen of a round, at the phone size we design for and at the smallest one we support. One
-// page per size, both at once, walks the screens in order, pressing the mirror's
-// buttons as a screen reader's user would. A page whose mirror lost a button's name shows that
-// the check sees what it is meant to.
+// screen of a round, at the phone size we design for in English and at the smallest one we
+// support in French (`?lang=fr`, the longer texts where the room is least). One page per size,
+// both at once, walks the screens in order, pressing the mirror's buttons by the names their
+// language gives them, as a screen reader's user would. A page whose mirror lost a button's
+// name shows that the check sees what it is meant to.
 import AxeBuilder from '@axe-core/playwright';
 import assert from 'node:assert/strict';
-import {readFileSync} from 'node:fs';
 
-import {REPO} from '../lib/paths.mjs';
+import {QUERY} from '../lib/game.mjs';
+import {language} from '../lib/texts.mjs';
 
-const entries = JSON.parse(readFileSync(`${REPO}/assets/questions.json`, 'utf8'));
-const question = Object.fromEntries(entries.map((e) => [e.number, e]));
 const LETTERS = 'ABCD';
 const TAGS = ['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa', 'wcag22aa', 'best-practice'];
-const SIZES = [[390, 844], [320, 568]];
+const WALKS = [{size: [390, 844], lang: 'en'}, {size: [320, 568], lang: 'fr'}];
 
 async function violations(page) {
   const {violations: found} = await new AxeBuilder({page}).withTags(TAGS).analyze();
@@ -24,14 +23,16 @@ async function expectClean(page, screen) {
   assert.deepEqual(await violations(page), [], `axe on ${screen}`);
 }
 
-async function walk(t, [width, height]) {
+async function walk(t, {size: [width, height], lang}) {
   const context = await t.phone({viewport: {width, height}});
-  const g = await t.game({context});
+  const g = await t.game({context, query: lang === 'en' ? QUERY : `${QUERY}&lang=${lang}`});
   const page = g.page;
-  const at = `${width}x${height}`;
+  const L = language(lang), {texts, question} = L;
+  assert.equal(await page.evaluate(() => document.documentElement.lang), lang, '<html lang>');
+  const at = `${width}x${height} in ${lang}`;
   const button = (name) => page.getByRole('button', {name, exact: typeof name === 'string'});
   const answer = (q, k) => page.getByRole('group', {name: question[q].prompt})
-                               .getByRole('button', {name: new RegExp(`^${LETTERS[k - 1]}: `)});
+                               .getByRole('button', {name: L.answerName(LETTERS[k - 1])});
   const press = async (locator, until) => {
     await locator.waitFor();
     const from = g.mark();
@@ -40,42 +41,46 @@ async function walk(t, [width, height]) {
     await g.faded();
   };
   const right = (q) => press(answer(q, question[q].rightAnswer), `level: ${q}`);
-  const next = (q) => press(button('Next'), `trace: scene ques${q} fade 500`);
+  const next = (q) => press(button(texts.nextButton), `trace: scene ques${q} fade 500`);
 
-  await button('Start').waitFor();
+  await button(texts.startButton).waitFor();
   await expectClean(page, `the title at ${at}`);
-  await press(button('Start'), 'trace: scene ques1 fade 200');
+  await press(button(texts.startButton), 'trace: scene ques1 fade 200');
   await expectClean(page, `question 1 at ${at}`);
   const wrong = [1, 2, 3, 4].find((k) => k !== question[1].rightAnswer &&
                                          k !== question[1].removedAnswer);
-  await press(answer(1, wrong), 'trace: say "Incorrect answer. Use a lifeline."');
+  await press(answer(1, wrong), L.said(texts.incorrectSaid));
   await expectClean(page, `a wrong answer at ${at}`);
-  await press(button(/^Hint/), 'trace: store hints hints 4');
+  await press(button(L.lifeline('hintName')), 'trace: store hints hints 4');
   await expectClean(page, `a hint at ${at}`);
-  await press(button(/^Remove a wrong answer/), 'trace: store removes removes 4');
+  await press(button(L.lifeline('removeName')), 'trace: store removes removes 4');
   await expectClean(page, `a removal at ${at}`);
   await press(answer(1, question[1].rightAnswer), 'level: 1');
   await expectClean(page, `the celebration before Next at ${at}`);
-  await button('Next').waitFor();
+  await button(texts.nextButton).waitFor();
   await expectClean(page, `the celebration with Next at ${at}`);
   await next(2);
   let q = 2;
   for (let left = 5; left > 0; left--, q++) {
-    await press(button(/^Skip/), `level: ${q}`);
+    await press(button(L.lifeline('skipName')), `level: ${q}`);
     await next(q + 1);
   }
-  await press(button(/^Skip, none left/), 'buy now');
+  await press(button(L.noneLeft('skipName')), 'buy now');
   await page.getByRole('dialog').waitFor();
   await g.faded();
   await expectClean(page, `the out-of-lifelines dialog at ${at}`);
-  await press(page.getByRole('dialog').getByRole('button', {name: 'Play'}), 'trace: scene start none');
-  await press(button('Start'), 'trace: scene ques1 fade 200');
+  await press(page.getByRole('dialog').getByRole('button', {name: texts.outOfLifelinesPlay}),
+              'trace: scene start none');
+  await press(button(texts.startButton), 'trace: scene ques1 fade 200');
   for (q = 1; q <= 50; q++) {
     await right(q);
     if (q < 50) await next(q + 1);
   }
-  await press(button('Next'), /^trace: say "Thank you for playing\. /);
-  await page.getByRole('dialog').waitFor();
+  await press(button(texts.nextButton), L.said(texts.finalMessage));
+  const final = page.getByRole('dialog', {name: L.dialog('finalMessage')});
+  await final.waitFor();
+  for (const name of [texts.finalYes, texts.finalNo])
+    await final.getByRole('button', {name, exact: true}).waitFor();
   await g.faded();
   await expectClean(page, `the final dialog at ${at}`);
   await t.close(context);
@@ -83,13 +88,13 @@ async function walk(t, [width, height]) {
 
 export default [
   {
-    name: 'axe finds nothing on any screen at either phone size',
+    name: 'axe finds nothing on any screen at either phone size, in English and in French',
     timeout: 600000,
     // Two rounds of fifty with axe between the screens: beside the tests that time the page's
     // frames, they would starve those of frames.
     heavy: true,
     async run(t) {
-      await Promise.all(SIZES.map((size) => walk(t, size)));
+      await Promise.all(WALKS.map((w) => walk(t, w)));
     },
   },
   {

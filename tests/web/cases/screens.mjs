@@ -2,6 +2,7 @@
 // and moment. Both draw the same images through the same layout; what may differ is how text is
 // rasterised (SDL_ttf against the browser's canvas), the filtering of scaled images (SDL's
 // renderer against WebGL) and the WebP encoding of the served images, all of them along edges.
+// Each screen is compared in English and in French, whose texts, art and praise lines differ.
 import assert from 'node:assert/strict';
 import {mkdir, writeFile} from 'node:fs/promises';
 import path from 'node:path';
@@ -9,8 +10,9 @@ import path from 'node:path';
 import {runDesktop} from '../lib/desktop.mjs';
 import {sleep} from '../lib/game.mjs';
 import {blockDifference, decode, difference, encode} from '../lib/images.mjs';
-import {bank, contentArea, points} from '../lib/layout.mjs';
+import {contentArea, points} from '../lib/layout.mjs';
 import {OUTPUT} from '../lib/paths.mjs';
+import {language} from '../lib/texts.mjs';
 
 const SIZE = [1170, 2532];  // the phone context's canvas: 390x844 CSS pixels at 3 per pixel
 const SEED = 7;
@@ -19,16 +21,20 @@ const SEED = 7;
 // 1.1, 1.8, 1.8; 0.0%, 0.6%, 0.2% of pixels far apart; worst 32-pixel block 2.3, 13.0, 6.3)
 // and what a wrong screen measures (one answer removed: 4.6, 5.0%, block 156; the celebration
 // with another praise line: 2.4, 0.7%, block 50; the celebration 1.1 s early: 3.9, 2.2%, block
-// 165). The whole-picture figures allow for edges drawn a little differently everywhere; only
-// the block figure tells a different line of text, so it sits well between the two.
+// 165). In French the same moments measure block 3.3, 26.2 and 5.7 (question 1's first line,
+// "Quel prénom Zorelle a-t-elle", fills the width, and the canvas sets it 5 px narrower than
+// SDL_ttf over its 1145), and the celebration with another praise line 41 to 52. The
+// whole-picture figures allow for edges drawn a little differently everywhere; only the block
+// figure tells a different line of text, so it sits between the two.
 const MAX_MEAN = 3;       // mean absolute difference per channel, 0..255
 const MAX_SHARE = 0.015;  // share of pixels with a channel more than 48 apart
-const MAX_BLOCK = 25;     // largest difference of a 32x32 block's mean colour, 0..255
+const MAX_BLOCK = 33;     // largest difference of a 32x32 block's mean colour, 0..255
 
-let desktopShots = null;
-/// The desktop's three screens, made once per run.
-function desktop() {
-  desktopShots ??= (async () => {
+const desktopShots = new Map();
+/// The desktop's three screens in a language, made once per run.
+function desktop(lang) {
+  const right = language(lang).question[1].rightAnswer;
+  if (!desktopShots.has(lang)) desktopShots.set(lang, (async () => {
     const area = contentArea(...SIZE);
     const p = points(area.width, area.height);
     const at = (name) => p[name].join(' ');
@@ -41,23 +47,24 @@ function desktop() {
           `tap ${at('START')}`,
           'wait 1000',
           'shot @DIR@/ques1.png',
-          `tap ${at(`ANSWER${bank[1].right}`)}`,
+          `tap ${at(`ANSWER${right}`)}`,
           'wait 3000',
           'shot @DIR@/next.png',
         ].join('\n') +
         '\n';
     const run = await runDesktop({
-      args: ['--size', SIZE.join('x'), '--seed', String(SEED)],
+      args: ['--size', SIZE.join('x'), '--seed', String(SEED), '--lang', lang],
       script,
       shots: ['title.png', 'ques1.png', 'next.png'],
     });
     return run.pictures;
-  })();
-  return desktopShots;
+  })());
+  return desktopShots.get(lang);
 }
 
-async function compare(name, web) {
-  const bytes = (await desktop())[`${name}.png`];
+async function compare(screen, web, lang) {
+  const bytes = (await desktop(lang))[`${screen}.png`];
+  const name = lang === 'en' ? screen : `${screen}-${lang}`;
   const ref = decode(bytes);
   const shot = decode(web);
   const dir = path.join(OUTPUT, 'screens');
@@ -81,35 +88,40 @@ async function compare(name, web) {
   return figures;
 }
 
-export default [
-  {
-    name: 'the title screen looks as on the desktop',
-    async run(t) {
-      const g = await t.game({query: `?trace&seed=${SEED}`});
-      await g.settle();
-      await compare('title', await g.page.screenshot());
+const LANGUAGES = [{lang: 'en', said: ''}, {lang: 'fr', said: ' in French'}];
+
+export default LANGUAGES.flatMap(({lang, said}) => {
+  const query = `?trace&seed=${SEED}` + (lang === 'en' ? '' : `&lang=${lang}`);
+  return [
+    {
+      name: `the title screen${said} looks as on the desktop`,
+      async run(t) {
+        const g = await t.game({query});
+        await g.settle();
+        await compare('title', await g.page.screenshot(), lang);
+      },
     },
-  },
-  {
-    name: 'question 1 looks as on the desktop',
-    async run(t) {
-      const g = await t.game({query: `?trace&seed=${SEED}`});
-      await g.start();
-      await compare('ques1', await g.page.screenshot());
+    {
+      name: `question 1${said} looks as on the desktop`,
+      async run(t) {
+        const g = await t.game({query});
+        await g.start();
+        await compare('ques1', await g.page.screenshot(), lang);
+      },
     },
-  },
-  {
-    name: 'the celebration looks as on the desktop',
-    async run(t) {
-      const g = await t.game({query: `?trace&seed=${SEED}`});
-      await g.start();
-      const m = g.mark();
-      await g.tap(`ANSWER${bank[1].right}`);
-      await g.waitLine('trace: scene next none', {from: m});
-      const began = g.lines.findLast((l) => l.text === 'trace: scene next none').at;
-      await sleep(began + 3000 - Date.now());
-      await g.settle();
-      await compare('next', await g.page.screenshot());
+    {
+      name: `the celebration${said} looks as on the desktop`,
+      async run(t) {
+        const g = await t.game({query});
+        await g.start();
+        const m = g.mark();
+        await g.tap(`ANSWER${language(lang).question[1].rightAnswer}`);
+        await g.waitLine('trace: scene next none', {from: m});
+        const began = g.lines.findLast((l) => l.text === 'trace: scene next none').at;
+        await sleep(began + 3000 - Date.now());
+        await g.settle();
+        await compare('next', await g.page.screenshot(), lang);
+      },
     },
-  },
-];
+  ];
+});
