@@ -109,7 +109,9 @@ async function measureSize(t, viewport) {
 }
 
 async function walkSize(t, viewport, worker) {
-  const context = await t.phone({viewport, contrast: 'more'});
+  // Less motion too: the texts are measured where they come to rest, and a page that draws
+  // nothing between presses leaves the machine to the other tests.
+  const context = await t.phone({viewport, contrast: 'more', reducedMotion: 'reduce'});
   await context.addInitScript(() => localStorage.setItem('zorelle-trivia/skips', '{"skips":0}\n'));
   const g = await t.game({context, query: `?trace&seed=${SEED}`});
   assert.equal(
@@ -198,7 +200,7 @@ export default [
   {
     name: 'more contrast: every text on all fifty questions stands out, at two phone sizes',
     timeout: 900000,
-    heavy: true,
+    still: true,
     async run(t) {
       const report = [];
       const failures = [];

@@ -36,9 +36,12 @@ export default [
     // Over 3 minutes however fast the machine (NEXT is held 2 s on each of fifty questions), and
     // twice that on a loaded one with two cores: the limit is for a test that hangs.
     timeout: 600000,
+    still: true,
     async run(t) {
       const desktop = desktopRound();
-      const g = await t.game();
+      // With less motion the round's lines and times are the same, and the page draws nothing
+      // between presses, so the walk hardly loads the machine the other tests share.
+      const g = await t.game({context: await t.phone({reducedMotion: 'reduce'})});
       await g.start();
       for (let q = 1; q <= 50; q++) {
         const m = g.mark();

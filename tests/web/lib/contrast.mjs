@@ -8,6 +8,11 @@ const linear = (c) => (c <= 0.04045 ? c / 12.92 : Math.pow((c + 0.055) / 1.055, 
 /// The relative luminance of a colour whose channels run from 0 to 1.
 export const luminance = (r, g, b) => 0.2126 * linear(r) + 0.7152 * linear(g) + 0.0722 * linear(b);
 
+/// Each channel's share of the luminance, for each of its 256 values: a phone's screenshot has
+/// millions of pixels, and each would otherwise raise three numbers to a power.
+const CHANNEL = [0.2126, 0.7152, 0.0722].map(
+    (weight) => Float64Array.from({length: 256}, (_, v) => weight * linear(v / 255)));
+
 /// The contrast ratio of two luminances, 1 to 21.
 export const ratio = (a, b) => (Math.max(a, b) + 0.05) / (Math.min(a, b) + 0.05);
 
@@ -31,6 +36,7 @@ export function textsOnTop(objects) {
 /// offers, which is under 2:1. Null for a box off the screen.
 export function worstAround(img, [x, y, w, h], colour) {
   const tl = luminance(...colour);
+  const [lr, lg, lb] = CHANNEL;
   const x0 = Math.max(0, Math.trunc(x)), x1 = Math.min(img.width, Math.trunc(x + w));
   const y0 = Math.max(0, Math.trunc(y)), y1 = Math.min(img.height, Math.trunc(y + h));
   const bw = Math.max(0, x1 - x0), bh = Math.max(0, y1 - y0);
@@ -40,7 +46,7 @@ export function worstAround(img, [x, y, w, h], colour) {
   for (let j = 0; j < bh; j++) {
     for (let i = 0; i < bw; i++) {
       const p = ((y0 + j) * img.width + x0 + i) * 4;
-      const l = luminance(img.data[p] / 255, img.data[p + 1] / 255, img.data[p + 2] / 255);
+      const l = lr[img.data[p]] + lg[img.data[p + 1]] + lb[img.data[p + 2]];
       lum[j * bw + i] = l;
       mask[j * bw + i] = ratio(l, tl) < 2 ? 1 : 0;
     }
