@@ -30,40 +30,43 @@ const MAX_MEAN = 3;       // mean absolute difference per channel, 0..255
 const MAX_SHARE = 0.015;  // share of pixels with a channel more than 48 apart
 const MAX_BLOCK = 33;     // largest difference of a 32x32 block's mean colour, 0..255
 
+/// A wrong answer of question 1 that the remove lifeline leaves.
+const wrongOf = (e) => [1, 2, 3, 4].find((k) => k !== e.rightAnswer && k !== e.removedAnswer);
+
 const desktopShots = new Map();
-/// The desktop's three screens in a language, made once per run.
-function desktop(lang) {
-  const right = language(lang).question[1].rightAnswer;
-  if (!desktopShots.has(lang)) desktopShots.set(lang, (async () => {
-    const area = contentArea(...SIZE);
-    const p = points(area.width, area.height);
-    const at = (name) => p[name].join(' ');
-    // The same moments as below: the title settled, question 1 after its 200 ms fade, the
-    // celebration after every animation (the last, NEXT sliding in, ends at 2 s).
-    const script =
-        [
-          'wait 500',
-          'shot @DIR@/title.png',
-          `tap ${at('START')}`,
-          'wait 1000',
-          'shot @DIR@/ques1.png',
-          `tap ${at(`ANSWER${right}`)}`,
-          'wait 3000',
-          'shot @DIR@/next.png',
-        ].join('\n') +
-        '\n';
-    const run = await runDesktop({
-      args: ['--size', SIZE.join('x'), '--seed', String(SEED), '--lang', lang],
-      script,
-      shots: ['title.png', 'ques1.png', 'next.png'],
-    });
-    return run.pictures;
-  })());
-  return desktopShots.get(lang);
+/// The desktop's screens in a language, made once per run: `screens` (the title, question 1,
+/// the celebration) or `covers` (with no skips left: a wrong answer under its cover, the hint
+/// after a removal, the out-of-lifelines dialog).
+function desktop(lang, walk) {
+  const key = `${lang}/${walk}`;
+  if (desktopShots.has(key)) return desktopShots.get(key);
+  const e = language(lang).question[1];
+  const area = contentArea(...SIZE);
+  const p = points(area.width, area.height);
+  const at = (name) => p[name].join(' ');
+  // The same moments as below: the title settled, question 1 after its 200 ms fade, the
+  // celebration after every animation (the last, NEXT sliding in, ends at 2 s); each cover
+  // once it has settled.
+  const steps = walk === 'screens' ?
+      ['wait 500', 'shot @DIR@/title.png', `tap ${at('START')}`, 'wait 1000',
+       'shot @DIR@/ques1.png', `tap ${at(`ANSWER${e.rightAnswer}`)}`, 'wait 3000',
+       'shot @DIR@/next.png'] :
+      ['wait 500', `tap ${at('START')}`, 'wait 1000', `tap ${at(`ANSWER${wrongOf(e)}`)}`,
+       'wait 1000', 'shot @DIR@/wrong.png', `tap ${at('REMOVE')}`, 'wait 1000',
+       `tap ${at('HINT')}`, 'wait 1000', 'shot @DIR@/hint.png', `tap ${at('SKIP')}`, 'wait 1000',
+       'shot @DIR@/dialog.png'];
+  const shots = steps.filter((s) => s.startsWith('shot ')).map((s) => s.split('/').pop());
+  desktopShots.set(key, runDesktop({
+                          args: ['--size', SIZE.join('x'), '--seed', String(SEED), '--lang', lang],
+                          script: steps.join('\n') + '\n',
+                          shots,
+                          files: walk === 'covers' ? {'skips.json': '{"skips":0}\n'} : {},
+                        }).then((run) => run.pictures));
+  return desktopShots.get(key);
 }
 
-async function compare(screen, web, lang) {
-  const bytes = (await desktop(lang))[`${screen}.png`];
+async function compare(screen, web, lang, walk = 'screens') {
+  const bytes = (await desktop(lang, walk))[`${screen}.png`];
   const name = lang === 'en' ? screen : `${screen}-${lang}`;
   const ref = decode(bytes);
   const shot = decode(web);
@@ -121,6 +124,31 @@ export default LANGUAGES.flatMap(({lang, said}) => {
         await sleep(began + 3000 - Date.now());
         await g.settle();
         await compare('next', await g.page.screenshot(), lang);
+      },
+    },
+    {
+      name: `a wrong answer, a hint and the out-of-lifelines dialog${said} look as on the desktop`,
+      async run(t) {
+        // A phone whose skips ran out in an earlier game.
+        const context = await t.phone();
+        await context.addInitScript(
+            () => localStorage.setItem('zorelle-trivia/skips', '{"skips":0}\n'));
+        const g = await t.game({context, query});
+        const L = language(lang), e = L.question[1];
+        await g.start();
+        const shown = async (at, line, screen) => {
+          const m = g.mark();
+          await g.tap(at);
+          await g.waitLine(line, {from: m});
+          await g.settle();
+          await compare(screen, await g.page.screenshot(), lang, 'covers');
+        };
+        await shown(`ANSWER${wrongOf(e)}`, L.said(L.texts.incorrectSaid), 'wrong');
+        const m = g.mark();
+        await g.tap('REMOVE');
+        await g.waitLine('trace: store removes removes 4', {from: m});
+        await shown('HINT', 'trace: store hints hints 4', 'hint');
+        await shown('SKIP', 'buy now', 'dialog');
       },
     },
   ];
