@@ -23,7 +23,9 @@ const SEED = 7;
 // with another praise line: 2.4, 0.7%, block 50; the celebration 1.1 s early: 3.9, 2.2%, block
 // 165). In French the same moments measure block 3.3, 26.2 and 5.7 (question 1's first line,
 // "Quel prénom Zorelle a-t-elle", fills the width, and the canvas sets it 5 px narrower than
-// SDL_ttf over its 1145), and the celebration with another praise line 41 to 52. The
+// SDL_ttf over its 1145), and the celebration with another praise line 41 to 52. The covers
+// (wrong answer, hint, dialog) measure block 8.0, 13.1, 8.1 in English and 20.2, 26.4, 15.3 in
+// French, the same first line again the worst. The
 // whole-picture figures allow for edges drawn a little differently everywhere; only the block
 // figure tells a different line of text, so it sits between the two.
 const MAX_MEAN = 3;       // mean absolute difference per channel, 0..255
