@@ -313,6 +313,84 @@ export default [
     },
   },
   {
+    name: 'a reader\'s focus moves to the new heading before the button it pressed goes away',
+    timeout: 90000,
+    async run(t) {
+      const context = await t.phone();
+      await context.addInitScript(() => localStorage.setItem('zorelle-trivia/skips', '{"skips":1}'));
+      // Each focus move of the page: where to, from which element, whether that element was
+      // still in the page then, and how many of the game's elements had left the page by then.
+      // A reader told of its place's removal (or of one like it) before the focus moves goes
+      // silently to the new heading and never says it.
+      await context.addInitScript(() => {
+        window.__moves = [];
+        window.__removed = 0;
+        const count = (records) => {
+          for (const r of records) {
+            for (const n of r.removedNodes) window.__removed += n.dataset?.key ? 1 : 0;
+          }
+        };
+        const watch = new MutationObserver(count);
+        document.addEventListener('DOMContentLoaded', () => {
+          watch.observe(document.getElementById('mirror'), {childList: true, subtree: true});
+        });
+        document.addEventListener('focusin', (e) => {
+          count(watch.takeRecords());
+          const from = e.relatedTarget;
+          window.__moves.push({to: e.target.dataset?.key, from: from?.dataset?.key ?? null,
+                               there: !!from?.isConnected, removed: window.__removed});
+        }, true);
+      });
+      const g = await t.game({context});
+      const {page} = g;
+      const cdp = await context.newCDPSession(page);
+      await cdp.send('Accessibility.enable');
+      await g.start();
+      const button = (name) => page.getByRole('button', {name, exact: typeof name === 'string'});
+      const dialog = page.getByRole('dialog');
+      // [the element pressed by Enter, the line the press ends with, where the focus must land
+      // and how the reader then meets it]: an answer inside its group, NEXT, a lifeline, the
+      // out-of-lifelines dialog opening over the lifeline pressed, and its Cancel.
+      const steps = [
+        [button(new RegExp(`^${'ABCD'[bank[1].right - 1]}: `)), 'level: 1', 'next/text1', /^heading: Correct! /],
+        [button('Next'), 'trace: scene ques2 fade 500', 'ques2/prompt', /^heading: Question 2 of 50: /],
+        [button(/^Skip/), 'level: 2', 'next/text1', /^heading: Correct! /],
+        [button('Next'), 'trace: scene ques3 fade 500', 'ques3/prompt', /^heading: Question 3 of 50: /],
+        [button(/^Skip/), 'buy now', null, /^dialog: You are down to Zero!/],
+        [dialog.getByRole('button', {name: 'Cancel'}), CLICK, 'ques3/skip', /^button: Skip/],
+      ];
+      let last = g.mark();
+      for (const [element, until, to, said] of steps) {
+        if (to === 'ques2/prompt' || to === 'ques3/prompt') {
+          await g.waitLine('trace: say "Next is ready."', {from: last, timeout: 4000});
+        }
+        const key = await element.getAttribute('data-key');
+        await element.focus();
+        const [moves, removed] = await page.evaluate(() => [window.__moves.length, window.__removed]);
+        last = g.mark();
+        await page.keyboard.press('Enter');
+        await g.waitLine(until, {from: last});
+        // The focus moves as the new screen shows (halfway through a fade).
+        const where = to ?? await dialog.getAttribute('data-key');
+        await page.waitForFunction(([n, where]) => window.__moves.slice(n).some((m) => m.to === where),
+                                   [moves, where], {timeout: 5000}).catch(() => {});
+        const moved = await page.evaluate((n) => window.__moves.slice(n), moves);
+        assert.deepEqual(moved.find((m) => m.to === where), {to: where, from: key, there: true, removed},
+                         `${key}: the focus moved from the pressed element with it and all else still there: ` +
+                             JSON.stringify(moved));
+        // Soon after, what went has gone, and the reader meets the new screen only.
+        if (until !== 'buy now') {
+          await page.locator(`#mirror [data-key="${key}"]`).waitFor({state: 'detached', timeout: 5000});
+        }
+        const h = await heard(cdp);
+        assert.match(h.focus, said, `${key}: the reader's focus`);
+        assert.ok(!h.region.some((l) => /^(Correct!|Question \d|You are down)/.test(l)),
+                  `${key}: the screen's name is not also in the region: ${JSON.stringify(h.region)}`);
+        await g.faded();
+      }
+    },
+  },
+  {
     name: 'the focus ring stands out 3:1 from everything it crosses, measured on the screen',
     timeout: 90000,
     async run(t) {

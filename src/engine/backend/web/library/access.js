@@ -51,6 +51,7 @@ mergeInto(LibraryManager.library, {
         var el = e.target.closest ? e.target.closest('[data-key]') : null;
         if (!el || el.dataset.role !== 'button') return;
         e.preventDefault();
+        if ('gone' in el.dataset) return;
         var up = ZW.page().presses.lastRelease();
         if (up && Math.abs(e.clientX - up.x) <= 1 && Math.abs(e.clientY - up.y) <= 1) return;
         ZM.press(el.dataset.key, e.timeStamp);
@@ -215,13 +216,32 @@ mergeInto(LibraryManager.library, {
         }
       });
       heading = top.key;
+      var active = document.activeElement, going = [];
       ZM.elements.forEach(function(el, key) {
         if (keep.has(key)) return;
-        el.remove();
         ZM.elements.delete(key);
+        going.push(el);
       });
+      var gone = going.some(function(el) { return el.contains(active); });
+      if (gone) {
+        ZM.linger(going);
+      } else {
+        going.forEach(function(el) { el.remove(); });
+      }
       ZM.modal(root, dialog);
-      ZM.moveFocus(heading, dialog);
+      ZM.moveFocus(heading, dialog, gone);
+    },
+
+    // When the focus is on what goes (the button whose press changed the screen), what goes
+    // goes only after the focus has moved on and a screen reader has been told so: a reader
+    // told of both at once sees its place (or one like it) removed first, moves silently to the
+    // new heading, and never says it. Meanwhile they press nothing and no finger finds them.
+    LINGER_MS: 500,
+    linger: function(els) {
+      els.forEach(function(el) { el.dataset.gone = ''; });
+      setTimeout(function() {
+        els.forEach(function(el) { el.remove(); });
+      }, ZM.LINGER_MS);
     },
 
     rank: function(role) {
@@ -245,10 +265,11 @@ mergeInto(LibraryManager.library, {
       });
     },
 
-    moveFocus: function(heading, dialog) {
+    // gone: the focused element is on its way out, so the focus is as good as nowhere.
+    moveFocus: function(heading, dialog, gone) {
       ZM.placing = true;
       try {
-        ZM.placeFocus(heading, dialog);
+        ZM.placeFocus(heading, dialog, gone);
       } finally {
         ZM.placing = false;
       }
@@ -256,15 +277,15 @@ mergeInto(LibraryManager.library, {
       ZM.heading = heading;
     },
 
-    placeFocus: function(heading, dialog) {
-      var active = document.activeElement;
+    placeFocus: function(heading, dialog, gone) {
+      var active = gone ? null : document.activeElement;
       if (dialog && dialog !== ZM.dialog) {
         ZM.returnTo = active;
         ZM.elements.get(dialog).focus({preventScroll: true});
       } else if (!dialog && ZM.dialog) {
         var back = ZM.returnTo;
         ZM.returnTo = null;
-        if (back && back.isConnected && heading === ZM.heading) {
+        if (back && back.isConnected && !('gone' in back.dataset) && heading === ZM.heading) {
           back.focus({preventScroll: true});
         } else if (heading) {
           ZM.elements.get(heading).focus({preventScroll: true});
