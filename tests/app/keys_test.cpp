@@ -16,6 +16,7 @@ class KeyPlay : public GameTest {
   using GameTest::answerRight;
   using GameTest::answerWrong;
   using GameTest::game;
+  using GameTest::key;
   using GameTest::playTo;
   using GameTest::tapOn;
   using GameTest::wait;
@@ -80,6 +81,24 @@ const Start kFinal{"final dialog", [](KeyPlay& t) {
                      t.tapOn("answer1");
                      t.wait(kUnseenTouchGuard);
                    }};
+
+// A keyboard player's next screens: the focus shown by a Tab before, and then a new question
+// (by NEXT) or a dialog (by a lifeline at 0) puts it on none of its buttons.
+const Start kShownNextQuestion{"next question, the focus shown before", [](KeyPlay& t) {
+                                 t.playTo(1);
+                                 t.key("tab");
+                                 t.answerRight();
+                                 t.wait(2000);
+                                 t.key("enter");
+                                 t.wait(500 + kUnseenTouchGuard);
+                               }};
+const Start kShownOutOfLifelines{"out-of-lifelines dialog, the focus shown before", [](KeyPlay& t) {
+                                   t.playTo(1);
+                                   t.game().state().Skips = 0;
+                                   t.key("tab");
+                                   t.key("s");
+                                   t.wait(kUnseenTouchGuard);
+                                 }};
 
 struct Press {
   const Start* from;
@@ -178,6 +197,11 @@ const Press kPresses[] = {
     {&kFinal, "enter", "yes", 1},
     {&kFinal, "space", "no", 2},
     {&kFinal, "n", "no", 1},
+    // A new screen or dialog: the first Tab reaches its first button.
+    {&kShownNextQuestion, "enter", "answer1", 1},
+    {&kShownNextQuestion, "space", "answer2", 2},
+    {&kShownOutOfLifelines, "enter", "play", 1},
+    {&kShownOutOfLifelines, "p", "play"},
 };
 
 // "Title_enter_start": where it starts, the key, the button it presses.
@@ -237,6 +261,9 @@ const Ignored kIgnored[] = {
     {&kOutOfLifelines, {"enter", "space"}, "the focus not shown"},
     {&kSliding, {"enter", "space"}, "nothing to focus yet", 1},
     {&kWrong, {"1", "a", "4", "d"}, "answers disabled, the focus shown", 1},
+    // Shown or not, a new screen's or dialog's focus is on none of its buttons, as on a page.
+    {&kShownNextQuestion, {"enter", "space"}, "the focus on none of its buttons"},
+    {&kShownOutOfLifelines, {"enter", "space"}, "the focus on none of its buttons"},
 };
 
 // "AnsweredWrong_AnswersDisabled": where it starts, and why its keys do nothing there.

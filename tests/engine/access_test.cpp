@@ -228,12 +228,12 @@ TEST_F(AccessTreeTest, FocusMovesThroughTheTopScopeAndWrapsAndPressesThroughTouc
   off->enabled = false;
   two->onTouch = [&](Phase ph) { pressed += ph == Phase::Began; };
   access.refresh(vp);
-  EXPECT_EQ(access.focused(), one);  // the first button of a new screen, unseen
+  EXPECT_EQ(access.focused(), nullptr);  // a new screen's focus is on none of its buttons
   EXPECT_FALSE(access.shown());
   EXPECT_FALSE(access.keyAction("enter").button);  // Enter keeps its own meaning until then
   EXPECT_TRUE(p.said.empty());
 
-  access.move(+1);  // the first Tab shows where the focus is
+  access.move(+1);  // the first Tab shows the focus on the first button
   EXPECT_EQ(access.focused(), one);
   access.move(+1);
   EXPECT_EQ(access.focused(), two);
@@ -250,23 +250,30 @@ TEST_F(AccessTreeTest, FocusMovesThroughTheTopScopeAndWrapsAndPressesThroughTouc
   EXPECT_EQ(pressed, 1);
   touch.release();
 
-  // A dialog takes the focus to its first button, and Tab stays inside it.
+  // A dialog opening takes the focus off the screen's buttons and onto none of its own, even
+  // with the focus shown: Enter is the dialog's own until a Tab, which stays inside it.
   auto dialog = stage.overlays().add<Group>();
   dialog->semantics = as(Role::Dialog, "Sure?");
   auto yes = button(*dialog, "yes", "Yes", 0, 0);
+  auto no = button(*dialog, "no", "No", 0, 100);
   access.refresh();
+  EXPECT_EQ(access.focused(), nullptr);
+  EXPECT_FALSE(access.keyAction("enter").button);
+  EXPECT_EQ(p.said.back(), "key Two");  // nothing said for a button
+  access.move(-1);                      // from none, Shift+Tab goes to the last
+  EXPECT_EQ(access.focused(), no);
+  access.move(+1);  // round inside the dialog
   EXPECT_EQ(access.focused(), yes);
-  EXPECT_EQ(p.said.back(), "auto Yes");
   access.move(+1);
-  EXPECT_EQ(access.focused(), yes);
-  // Closed again: back to the screen's first button; a focused button taken away hands the
-  // focus to the one in its place.
+  EXPECT_EQ(access.focused(), no);
+  // Closed again: back to the button it was opened from; a focused button taken away hands
+  // the focus to the one in its place.
   dialog->removeSelf();
   access.refresh();
-  EXPECT_EQ(access.focused(), one);
-  one->removeSelf();
-  access.refresh();
   EXPECT_EQ(access.focused(), two);
+  two->removeSelf();
+  access.refresh();
+  EXPECT_EQ(access.focused(), one);
   // The ring follows it, in the engine's own marks.
   const auto& ring = static_cast<const Group&>(*stage.marks().children().front());
   EXPECT_TRUE(ring.visible);

@@ -90,15 +90,20 @@ TEST_F(FrameStep, WhatFallsDueByTheFrameIsInItsTreeAndListAndNothingLater) {
   EXPECT_EQ(trees.shown, (std::vector<std::string>{"100 early;", "101 early;late;"}));
 }
 
-// The list is made after the tree: the focus ring that the refresh places around a new button
-// (from the start, while speech is on) is drawn in the same frame, where the button is.
+// The list is made after the tree: the focus ring that the refresh moves onto the button in
+// the place of a focused one taken away is drawn in the same frame, where that button is.
 TEST_F(FrameStep, TheFocusRingTheRefreshPlacesIsInTheSameFramesList) {
   rt.access.setSpeaking(true);
-  addAt(50, "only");
+  addAt(10, "first");
+  addAt(10, "second", 400);
+  step(10);
+  rt.access.move(+1);
+  ASSERT_NE(rt.access.focused(), nullptr);
+  rt.scheduler.after(40, [this] { rt.access.focused()->removeSelf(); });
   Frame f = step(50);
   EXPECT_EQ(f.list, rt.stage.drawList()) << "the list was made before the tree was refreshed";
   ASSERT_NE(rt.access.focused(), nullptr);
-  EXPECT_EQ(rt.access.focused()->name, "only");
+  EXPECT_EQ(rt.access.focused()->name, "second");
 }
 
 // A frame where nothing moved differs in nothing and hands no tree over; a tween half way is

@@ -130,11 +130,14 @@ TEST_F(Access, EveryOutcomeAndLifelineIsSaidAndShownInTheTree) {
 TEST_F(Access, OutOfLifelinesDialogIsNamedByItsMessageAndHoldsTheFocus) {
   game().state().Skips = 0;
   playTo(1);
-  tapOn("skip");
+  for (int i = 0; i < 5; ++i) key("tab");
+  ASSERT_EQ(rt().access.focused().get(), find("skip"));
+  key("enter");
   const auto* dialog = named("You are down to Zero!  Start Again?...");
   ASSERT_NE(dialog, nullptr);
   EXPECT_EQ(dialog->role, engine::Role::Dialog);
   EXPECT_EQ(said().back(), q("You are down to Zero!  Start Again?..."));
+  EXPECT_EQ(rt().access.focused(), nullptr);  // on the dialog itself, as on a page
   key("tab");
   EXPECT_EQ(rt().access.focused().get(), find("play"));
   key("tab");
@@ -144,7 +147,7 @@ TEST_F(Access, OutOfLifelinesDialogIsNamedByItsMessageAndHoldsTheFocus) {
   key("shift+tab");
   key("enter");
   EXPECT_EQ(find("reward"), nullptr);
-  EXPECT_EQ(rt().access.focused().get(), find("answer1"));  // the screen's first button again
+  EXPECT_EQ(rt().access.focused().get(), find("skip"));  // back where it was opened from
 }
 
 TEST_F(Access, TabAndEnterPlayAWholeRoundToTheFinalDialogWithoutATouch) {
@@ -154,16 +157,17 @@ TEST_F(Access, TabAndEnterPlayAWholeRoundToTheFinalDialogWithoutATouch) {
   wait(200 + kUnseenTouchGuard);
   for (int n = 1; n <= 50; ++n) {
     ASSERT_EQ(game().director.current(), "ques" + std::to_string(n));
-    ASSERT_EQ(rt().access.focused().get(), find("answer1"));  // each screen starts at its top
-    for (int k = 1; k < entry().rightAnswer; ++k) key("tab");
+    ASSERT_EQ(rt().access.focused(), nullptr);  // each screen's focus on none of its buttons
+    for (int k = 1; k <= entry().rightAnswer; ++k) key("tab");
     key("space");
     ASSERT_EQ(game().director.current(), "next");
     wait(2000);
-    ASSERT_EQ(rt().access.focused().get(), find("answer1"));  // NEXT, once it can be pressed
-    key("enter");
+    key("enter");  // NEXT, the screen's own key, once it can be pressed
     wait(500 + kUnseenTouchGuard);
   }
   ASSERT_NE(find("reward_group"), nullptr);
+  EXPECT_EQ(rt().access.focused(), nullptr);
+  key("tab");
   EXPECT_EQ(rt().access.focused().get(), find("yes"));
   EXPECT_EQ(sounds().size(), 1u + 50 * 3);  // START, and each answer, cheer and NEXT
 }
@@ -198,7 +202,7 @@ TEST_F(Access, TheFocusNeverRestsOnADisabledButton) {
   key("s");
   key("c");
   wait(kUnseenTouchGuard);
-  ASSERT_EQ(rt().access.focused().get(), find("answer1"));
+  ASSERT_TRUE(tabTo("answer1"));
   key("enter");
   focusedIsEnabled("a wrong answer under the cover");
 }

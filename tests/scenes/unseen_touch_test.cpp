@@ -142,6 +142,7 @@ struct SecondPress {
   engine::Millis between;
   const char* focus = nullptr;  // a key that shows the focus first
   double dy = 0;                // where on the button the taps land, from its centre
+  const char* again = nullptr;  // a key before each later press (a Tab onto the new button)
   friend void PrintTo(const SecondPress& c, std::ostream* os) { *os << c.name; }
 };
 
@@ -173,6 +174,7 @@ TEST_P(PressedTwice, TheSecondPressesNothingThatAppearedUnderIt) {
   const auto press = [&] { c.key ? key(c.key) : g().tap(x, y); };
   press();
   wait(c.between);
+  if (c.again) key(c.again);
   lines.clear();
   const bool dialog = find("reward_group") != nullptr;
   press();
@@ -180,6 +182,7 @@ TEST_P(PressedTwice, TheSecondPressesNothingThatAppearedUnderIt) {
   EXPECT_EQ(find("reward_group") != nullptr, dialog) << c.name;
   // The guard ends: the same press now acts.
   wait(kUnseenTouchGuard);
+  if (c.again) key(c.again);
   press();
   EXPECT_TRUE(countLines("trace: sound click") > 0 || (dialog && !find("reward_group"))) << c.name;
 }
@@ -194,8 +197,10 @@ INSTANTIATE_TEST_SUITE_P(
         SecondPress{"NextTwiceAfterFifty", B::NextReadyAfterFifty, nullptr, "answer1", 100},
         // Cancel gives back the answers it lay over.
         SecondPress{"CancelTwice", B::OutOfLifelines, nullptr, "cancel", 100},
-        // Enter presses NEXT and then, with the focus shown, the new screen's first answer.
-        SecondPress{"EnterTwiceWithTheFocusShown", B::NextReady, "enter", nullptr, 600, "tab"}),
+        // Enter presses NEXT; a Tab puts the focus on the new question's first answer as it
+        // appears, and Enter there presses nothing until the wait is over.
+        SecondPress{"EnterTwiceWithTheFocusShown", B::NextReady, "enter", nullptr, 600, "tab", 0,
+                    "tab"}),
     ByName{});
 
 TEST_F(UnseenTouch, AnAnswersKeySoonAfterEnterOnNextPressesNothing) {

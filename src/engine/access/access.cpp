@@ -63,25 +63,53 @@ void Access::refresh(const Viewport& vp) {
     return;
   }
 
-  const Node* scope = scopeOf();
-  if (scope != scope_) {
-    scope_ = scope;
-    place_ = 0;
-    focused_.reset();
-  }
+  if (const Node* scope = scopeOf(); scope != scope_) enter(scope);
   const auto buttons = order();
-  const auto current = focused_.lock();
-  const bool still = std::any_of(buttons.begin(), buttons.end(),
-                                 [&](int i) { return current && tree_[i].node.lock() == current; });
-  if (!still) {
+  if (!inOrder(focused_.lock())) {
     focused_.reset();
-    if (!kept_ && !buttons.empty()) focus(buttons[std::min(place_, buttons.size() - 1)], false);
+    // A focused button taken away hands the focus to the one in its place.
+    if (onButton_ && !buttons.empty()) focus(buttons[std::min(place_, buttons.size() - 1)], false);
   }
   placeRing();
 }
 
+bool Access::inOrder(const std::shared_ptr<Node>& node) const {
+  const auto buttons = order();
+  return node && std::any_of(buttons.begin(), buttons.end(),
+                             [&](int i) { return tree_[i].node.lock() == node; });
+}
+
+void Access::enter(const Node* scope) {
+  // As on a page, where a new screen's focus lands on its heading and an opening dialog's on the
+  // dialog: on no button, so that Enter keeps the screen's meaning and the first Tab reaches the
+  // first button. A dialog that closes gives the focus back to the button it was opened from.
+  const bool dialog = std::any_of(tree_.begin(), tree_.end(), [&](const AccessNode& a) {
+    return a.role == Role::Dialog && a.node.lock().get() == scope;
+  });
+  std::weak_ptr<Node> back;
+  if (dialog) {
+    returnTo_ = onButton_ ? focused_ : std::weak_ptr<Node>{};
+    returnScope_ = scope_;
+  } else {
+    if (scope == returnScope_) back = returnTo_;
+    returnTo_.reset();
+    returnScope_ = nullptr;
+  }
+  scope_ = scope;
+  place_ = 0;
+  focused_.reset();
+  onButton_ = false;
+  if (auto b = back.lock(); inOrder(b)) {
+    const auto buttons = order();
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+      if (tree_[buttons[i]].node.lock() == b) focus(buttons[i], false);
+    }
+  }
+}
+
 void Access::focus(int index, bool byKey) {
   focused_ = tree_[index].node;
+  onButton_ = true;
   const auto buttons = order();
   place_ =
       static_cast<std::size_t>(std::find(buttons.begin(), buttons.end(), index) - buttons.begin());
@@ -95,7 +123,8 @@ void Access::move(int step) {
   const auto current = focused_.lock();
   auto at = std::find_if(buttons.begin(), buttons.end(),
                          [&](int i) { return current && tree_[i].node.lock() == current; });
-  std::size_t next = 0;
+  // From no button, Tab goes to the first and Shift+Tab to the last.
+  std::size_t next = step < 0 ? buttons.size() - 1 : 0;
   if (at != buttons.end()) {
     const auto n = static_cast<long>(buttons.size());
     const long pos = (at - buttons.begin() + (shown_ ? step : 0) + n) % n;

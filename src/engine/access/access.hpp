@@ -15,9 +15,11 @@ namespace engine {
 /// Keeps the access tree in step with the stage and hands it to the backend's presenter, and
 /// owns the engine's keyboard focus: Tab and Shift+Tab move it through the enabled buttons of
 /// the open dialog (the topmost) or else of the screen on top, in the order the screen added
-/// them; Enter and Space press the focused button through the touch path. Focus starts on the
-/// first button of each new screen or dialog; its ring is drawn once a key has moved it (or
-/// from the start while speech is on), so a player who only taps never sees it.
+/// them; Enter and Space press the focused button through the touch path. A new screen or dialog
+/// has the focus on none of its buttons (a page puts it on the heading or the dialog), so the
+/// first Tab reaches its first button; a closing dialog hands it back to the button it was
+/// opened from. Its ring is drawn once a key has moved it (or from the start while speech is
+/// on), so a player who only taps never sees it.
 class Access {
  public:
   Access(Stage& stage, AccessPresenter* presenter);
@@ -57,6 +59,9 @@ class Access {
   std::vector<int> order() const;
   const Node* scopeOf() const;
   void focus(int index, bool byKey);
+  /// The top scope changed to this screen or dialog.
+  void enter(const Node* scope);
+  bool inOrder(const std::shared_ptr<Node>& node) const;
   void placeRing();
   void followPage();
 
@@ -67,7 +72,10 @@ class Access {
   mutable std::optional<AccessTree> placed_;  // tree_ with every place, once asked for
   std::weak_ptr<Node> focused_;
   const Node* scope_ = nullptr;
-  std::size_t place_ = 0;  // the focused button's position in the order, kept when it goes
+  std::size_t place_ = 0;         // the focused button's position in the order, kept when it goes
+  bool onButton_ = false;         // the focus is on a button of the scope (or was, until it went)
+  std::weak_ptr<Node> returnTo_;  // the button an open dialog was opened from
+  const Node* returnScope_ = nullptr;  // the screen it was on
   bool shown_ = false;
   bool kept_ = false;    // the backend keeps the focus (focusOn)
   std::string keptKey_;  // the key of the button it has, if any

@@ -226,25 +226,28 @@ TEST_F(Speech, ARoundWithSpeakSaysEveryMessageInOrderEachPressCuttingInOnce) {
                   {said[6], false}, {said[7], false}, {said[8], true}};
   for (const auto& e : expected) EXPECT_EQ(cutIn(heard, e.message), e.cuts) << e.message;
   EXPECT_EQ(at(said[6]), at(said[5]) + 1);
-  // The focus is shown with speech on: each new screen's first button is named after its
-  // message without cutting it off, and a Tab names the button it lands on, cutting in.
-  EXPECT_LT(at("Zorelle Trivia"), at("Start"));
-  EXPECT_FALSE(cutIn(heard, "Start"));
+  // The focus shows all along with speech on, yet a new screen names none of its buttons: its
+  // message is its heading's, as a page's focus on it says. A Tab names the button it lands
+  // on, cutting in, and Enter then presses it.
+  const auto times = [&](const std::string& s) {
+    return std::count(heard.said.begin(), heard.said.end(), s);
+  };
+  EXPECT_EQ(times("Start"), 0) << ::testing::PrintToString(heard.said);
+  EXPECT_EQ(std::count_if(heard.said.begin(), heard.said.end(),
+                          [](const std::string& s) { return s.starts_with("A: "); }),
+            0);
+  EXPECT_EQ(times("Next"), 1) << ::testing::PrintToString(heard.said);
   EXPECT_LT(at("Next is ready."), at("Next"));
-  EXPECT_FALSE(cutIn(heard, "Next"));
-  const auto tabbed = std::find(heard.said.rbegin(), heard.said.rend(), "Next");
-  ASSERT_NE(tabbed + 1, heard.said.rend());
-  EXPECT_NE(heard.said.rend() - tabbed - 1, at("Next")) << "the Tab named it again";
-  EXPECT_EQ(*(tabbed + 1), "<cancel>") << ::testing::PrintToString(heard.said);
-  EXPECT_LT(static_cast<std::size_t>(at("Start")), heard.said.size());
-  EXPECT_LT(static_cast<std::size_t>(at("Next")), heard.said.size());
+  EXPECT_TRUE(cutIn(heard, "Next"));
 }
 
 TEST_F(Speech, ADialogOpenedAgainIsSaidInFullBeforeItsFirstButton) {
   std::filesystem::create_directories(tmp.path() / "data");
   std::ofstream(tmp.path() / "data" / "skips.json") << R"({"skips": 0})";
   const auto heard =
-      run("key enter\nwait 700\nkey s\nwait 500\nkey c\nwait 700\nkey s\nwait 500\n", true);
+      run("key enter\nwait 700\nkey s\nwait 500\nkey tab\nkey c\nwait 700\nkey s\nwait "
+          "500\nkey tab\n",
+          true);
   ASSERT_EQ(exitStatus, 0);
   const std::string dialog = "You are down to Zero!  Start Again?...";
   std::vector<std::size_t> opened;
@@ -255,8 +258,10 @@ TEST_F(Speech, ADialogOpenedAgainIsSaidInFullBeforeItsFirstButton) {
   for (const auto i : opened) {
     EXPECT_EQ(heard.said[i], dialog);
     EXPECT_EQ(heard.said[i - 1], "<cancel>") << "the dialog cuts off what came before";
-    ASSERT_LT(i + 1, heard.said.size());
-    EXPECT_EQ(heard.said[i + 1], "Play") << "its first button waits for it";
+    // Its buttons are named only as a Tab reaches them, as on a page.
+    ASSERT_LT(i + 2, heard.said.size());
+    EXPECT_EQ(heard.said[i + 1], "<cancel>");
+    EXPECT_EQ(heard.said[i + 2], "Play") << ::testing::PrintToString(heard.said);
   }
 }
 
@@ -264,9 +269,9 @@ TEST_F(Speech, ALifelineAtZeroIsNamedNoneLeftAndOneWithSomeByItsCount) {
   std::filesystem::create_directories(tmp.path() / "data");
   std::ofstream(tmp.path() / "data" / "skips.json") << R"({"skips": 0})";
   std::ofstream(tmp.path() / "data" / "hints.json") << R"({"hints": 1})";
-  // From the first answer, the focus goes down the answers to the lifelines.
+  // From none of the question's buttons, the focus goes down the answers to the lifelines.
   const auto heard = run("key enter\nwait 650\n" + std::string("key tab\n") + "key tab\n" +
-                             "key tab\nkey tab\nkey tab\nkey tab\nwait 10\n",
+                             "key tab\nkey tab\nkey tab\nkey tab\nkey tab\nwait 10\n",
                          true);
   ASSERT_EQ(exitStatus, 0);
   const auto heardSay = [&](const std::string& s) {

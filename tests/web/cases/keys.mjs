@@ -1,6 +1,79 @@
 // The keyboard in the browser: keys by their place, a key that comes up with a modifier held,
-// and Esc, which a page cannot act on.
+// Esc, which a page cannot act on, and what Enter means on the screens after a Tab.
+import assert from 'node:assert/strict';
+
+import {GUARD, sleep} from '../lib/game.mjs';
+import {bank} from '../lib/layout.mjs';
+
+const CLICK = 'trace: sound click';
+
 export default [
+  {
+    name: 'after a Tab, each new screen and dialog has the focus on none of its buttons, as on the desktop',
+    async run(t) {
+      const context = await t.phone();
+      await context.addInitScript(() => localStorage.setItem('zorelle-trivia/skips', '{"skips":0}'));
+      const g = await t.game({context});
+      const kb = g.page.keyboard;
+      const focused = () => g.page.evaluate(() => document.activeElement?.dataset?.key || '');
+      await g.settle();
+      await kb.press('Tab');
+      assert.equal(await focused(), 'start/start', 'the first Tab: START');
+      await kb.press('Enter');
+      await g.waitLine('trace: scene ques1 fade 200');
+      await g.faded();
+      // [what the focus is on, the key, the lines it prints]: Enter is the screen's own until a
+      // Tab, which lands on the first button, shown.
+      const {right} = bank[1];
+      const steps = [
+        ['ques1/prompt', 'Enter', []],
+        ['ques1/prompt', 'Space', []],
+        ...Array.from({length: right}, (_, k) => [k ? `ques1/answer${k}` : 'ques1/prompt', 'Tab', []]),
+        [`ques1/answer${right}`, 'Enter', [CLICK, 'trace: scene next none', 'level: 1']],
+        ['next/text1', 'Enter', null],  // NEXT, once it is ready
+        ['ques2/prompt', 'Enter', []],
+        ['ques2/prompt', 'Tab', []],
+        ['ques2/answer1', 'Tab', []],
+        ['ques2/answer2', 'Tab', []],
+        ['ques2/answer3', 'Tab', []],
+        ['ques2/answer4', 'Tab', []],
+        ['ques2/skip', 'Enter', [CLICK, 'buy now']],  // at 0: the dialog
+        ['dialog', 'Enter', []],
+        ['dialog', 'Space', []],
+        ['dialog', 'Tab', []],
+        ['button: Play', 'Tab', []],
+        ['button: Cancel', 'Enter', [CLICK]],
+        ['ques2/skip', null, null],  // back where it was opened from
+      ];
+      for (const [on, key, lines] of steps) {
+        const where = await focused();
+        if (on === 'dialog') {
+          assert.equal(await g.page.evaluate(() => document.activeElement?.dataset?.role), 'dialog');
+        } else if (on.startsWith('button: ')) {
+          assert.equal(await g.page.evaluate(() => document.activeElement?.textContent), on.slice(8));
+        } else {
+          assert.equal(where, on, `the focus before ${key}`);
+        }
+        if (!key) break;
+        const m = g.mark();
+        if (lines === null) {
+          await g.waitLine('trace: say "Next is ready."');
+          await kb.press(key);
+          await g.waitLine('trace: scene ques2 fade 500', {from: m});
+          await g.faded();
+          await g.settle();
+          continue;
+        }
+        await kb.press(key);
+        if (lines.length) {
+          await g.expectLines(m, lines);
+          await sleep(GUARD + 100);
+        } else {
+          await g.quiet(m, 300, `${key} with the focus on ${on}`);
+        }
+      }
+    },
+  },
   {
     name: 'a key released while Ctrl is held comes up, and the game plays on',
     async run(t) {
