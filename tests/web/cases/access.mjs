@@ -334,8 +334,8 @@ async function roundEndingWith(t, ending, locale) {
 
   // The desktop spoke the same messages in order. The first of each press cut off what an
   // earlier press was saying; the rest of the press ("Skipped." then the celebration, a
-  // dialog's text) waited behind it. Taps move no focus, so the other things it said are the
-  // names of each new screen's first button, waiting their turn.
+  // dialog's text) waited behind it. Taps move no focus, and a new screen or dialog puts it on
+  // none of its buttons (as the page puts it on the heading), so no button is named at all.
   const isMessage = new Set(messages);
   const spokenThere = desktop.heard.filter((h) => isMessage.has(h.text));
   assert.deepEqual(spokenThere.map((h) => h.text), messages,
@@ -350,11 +350,8 @@ async function roundEndingWith(t, ending, locale) {
       assert.ok(!h.interrupting, `${h.text} waits behind "${skipped}"`);
     if (h.text === incorrectSaid) assert.ok(h.interrupting, `${h.text} cuts in`);
   });
-  const named = desktop.heard.filter((h) => !isMessage.has(h.text));
-  assert.ok(named.every((h) => !h.interrupting), `focused buttons cut in: ${JSON.stringify(named)}`);
-  const names = named.map((h) => h.text);
-  assert.ok(names.includes(L.texts.startButton) && names.includes(L.texts.nextButton),
-            `focused buttons named: ${names}`);
+  const named = desktop.heard.filter((h) => !isMessage.has(h.text)).map((h) => h.text);
+  assert.deepEqual(named, [], 'buttons the desktop named');
 }
 
 export default [
