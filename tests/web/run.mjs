@@ -140,20 +140,19 @@ async function runOne(test) {
   await t.closeAll();
 }
 
-// The long walks run beside the others or after them, never in a job of their own: a walk is
-// mostly a wait for the celebration to free NEXT, fifty times over.
-// - `still`: its pages ask for less motion, so between presses they draw nothing and hardly load
-//   the machine: these start first, beside the job pool.
-// - `heavy`: its pages move, drawing frame after frame all the way: these run together after the
-//   others (tried: started beside the others, a two-core run starved every test of frames).
-// Tests that time something read the game's own clock, so none needs the machine to itself.
+// The long walks (`still`) never take a job of their own: each is mostly a wait for the
+// celebration to free NEXT, fifty times over, and its pages ask for less motion, so between
+// presses they draw nothing and hardly load the machine. They start first, beside the job pool.
+// (Tried: walks whose pages moved all the way, beside the others, starved a two-core run of
+// frames.) Tests that time something read the game's own clock, so none needs the machine to
+// itself.
 for (round = 1; round <= repeat; round++) {
-  const queue = chosen.filter((t) => !t.heavy && !t.still);
+  const queue = chosen.filter((t) => !t.still);
   const beside = Promise.all(chosen.filter((t) => t.still).map(runOne));
   await Promise.all(Array.from({length: Math.min(jobs, queue.length)}, async () => {
     while (queue.length) await runOne(queue.shift());
   }));
-  await Promise.all([beside, ...chosen.filter((t) => t.heavy).map(runOne)]);
+  await beside;
 }
 await browser.close();
 await server.close();

@@ -270,9 +270,10 @@ async function desktopRound(presses, L) {
 }
 
 /// One round in the language the phone's locale asks for (the page's own choice, as a player's
-/// phone makes it), ending with `ending`.
+/// phone makes it), ending with `ending`. The phone asks for less motion, as many who listen to
+/// their screen do: the page's elements must follow the game without a frame drawn.
 async function roundEndingWith(t, ending, locale) {
-  const context = await t.phone({locale});
+  const context = await t.phone({locale, reducedMotion: 'reduce'});
   await context.addInitScript(recordStatus);
   const g = await t.game({context});
   const L = language(await g.page.evaluate(() => document.documentElement.lang));
@@ -361,6 +362,7 @@ export default [
     // Over 3 minutes however fast the machine (NEXT is held 2 s on each of fifty questions), and
     // twice that on a loaded one with two cores: the limit is for a test that hangs.
     timeout: 600000,
+    still: true,
     async run(t) {
       await Promise.all(
           [roundEndingWith(t, 'YES', 'en-US'), roundEndingWith(t, 'NO', 'fr-FR')]);

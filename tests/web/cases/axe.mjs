@@ -24,7 +24,9 @@ async function expectClean(page, screen) {
 }
 
 async function walk(t, {size: [width, height], lang}) {
-  const context = await t.phone({viewport: {width, height}});
+  // Less motion: what axe reads is the page's elements, and a page that draws nothing between
+  // presses leaves the machine to the other tests.
+  const context = await t.phone({viewport: {width, height}, reducedMotion: 'reduce'});
   const g = await t.game({context, query: lang === 'en' ? QUERY : `${QUERY}&lang=${lang}`});
   const page = g.page;
   const L = language(lang), {texts, question} = L;
@@ -90,9 +92,7 @@ export default [
   {
     name: 'axe finds nothing on any screen at either phone size, in English and in French',
     timeout: 600000,
-    // Two rounds of fifty with axe between the screens: beside the tests that time the page's
-    // frames, they would starve those of frames.
-    heavy: true,
+    still: true,
     async run(t) {
       await Promise.all(WALKS.map((w) => walk(t, w)));
     },

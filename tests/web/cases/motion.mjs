@@ -47,16 +47,17 @@ async function play(g, picture) {
   const celebration = await g.timed(...presses[1]);
   const began = celebration.find((l) => l.text === 'trace: scene next none');
   const ready = celebration.find((l) => l.text === 'trace: say "Next is ready."');
-  // While the stars fly (100 ms to 1.5 s in), whether the game had a frame asked for. The
-  // game's time moves only when something happens (a still page may have nothing between the
-  // celebration's start and NEXT's timer), so the flight is found on the page's clock, from the
-  // first moment the game's time had reached the celebration.
-  const asking = await g.page.evaluate((began) => {
-    const first = window.__framesAsked.find(([at]) => at >= began);
-    if (!first) return [];
-    const [from, to] = [first[2] + 100, first[2] + 1500];
-    return window.__framesAsked.filter(([, , t]) => t > from && t < to).map(([, n]) => n > 0);
-  }, began.at);
+  // While the stars fly, whether the game had a frame asked for: every moment from 100 ms after
+  // the celebration began until NEXT came alive. The game's time moves only when something
+  // happens (a still page may have nothing between the celebration's start and NEXT's timer, and
+  // a starved one runs both late), so the moments are those the game's time was in the
+  // celebration's first 2 s, and the first 100 ms are left out on the page's clock.
+  const asking = await g.page.evaluate(([began, ready]) => {
+    const during = window.__framesAsked.filter(([at]) => at >= began && at < ready);
+    if (!during.length) return [];
+    const from = during[0][2] + 100;
+    return during.filter(([, , t]) => t > from).map(([, n]) => n > 0);
+  }, [began.at, ready.at]);
   return {timed, drawn: ready.frames - began.frames, asking};
 }
 

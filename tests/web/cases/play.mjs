@@ -19,10 +19,13 @@ const brightness = (c) => (c[0] + c[1] + c[2]) / 3;
 async function nextReady(t) {
   const g = await t.game();
   await g.start();
-  await g.press(
+  const m = await g.press(
       `ANSWER${bank[1].right}`, ['trace: sound click', 'trace: scene next none', 'level: 1']);
   const began = g.lines.findLast((l) => l.text === 'trace: scene next none').at;
   await sleep(began + 2150 - Date.now());
+  // A page starved for a while runs the celebration's timers (the cheer, NEXT coming alive) all
+  // at once, when it next gets the thread: their lines belong before what the test does next.
+  await g.waitLine('trace: say "Next is ready."', {from: m});
   return g;
 }
 
