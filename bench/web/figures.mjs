@@ -7,6 +7,7 @@ import path from 'node:path';
 import {fileURLToPath} from 'node:url';
 
 import {titleScreen} from './game.mjs';
+import {cores} from './machine.mjs';
 import {launch} from './phone.mjs';
 import {plainSite, startSiteServer} from './server.mjs';
 import {frame} from './steps/frame.mjs';
@@ -119,8 +120,9 @@ notes.push(
     `served by tools/web/serve.mjs; Chromium ${chromium} headless (SwiftShader WebGL), ` +
     `390x844 CSS px at device pixel ratio 3, touch`);
 notes.push(
-    `machine: ${os.cpus().length} cores, ${os.cpus()[0].model}, load average ` +
-    `${os.loadavg()[0].toFixed(1)} at the end; ${new Date().toISOString().slice(0, 10)}`);
+    `machine: ${os.cpus().length} cores, ${os.cpus()[0].model}, the run on cores ${cores()}, ` +
+    `load average ${os.loadavg()[0].toFixed(1)} at the end; ` +
+    new Date().toISOString().slice(0, 10));
 const text = render(ordered.flatMap((r) => r.rows), notes);
 fs.mkdirSync(path.dirname(o.out), {recursive: true});
 fs.writeFileSync(o.out, text);

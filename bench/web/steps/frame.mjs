@@ -4,12 +4,13 @@
 // GPU (SwiftShader here), so the time includes the drawing itself.
 import os from 'node:os';
 
+import {busy, cores} from '../machine.mjs';
 import {answerRight, board, checkPainter, keepFrameAfterRelease, keptFrameQuads, levelLines, recordFrames, timeKeptFrame} from '../game.mjs';
 import {phoneContext, sleep, waitReady} from '../phone.mjs';
 import {median, ms, percentile, row} from '../table.mjs';
 
 export async function frame({browser, repo, gameServer, plainServer, batches, perBatch}) {
-  const load = os.loadavg()[0];
+  const busyBefore = await busy(1000), load = os.loadavg()[0];
   const gameContext = await phoneContext(browser), plainContext = await phoneContext(browser);
   try {
     const game = await gameContext.newPage(), plain = await plainContext.newPage();
@@ -52,7 +53,8 @@ export async function frame({browser, repo, gameServer, plainServer, batches, pe
            `${kept.count} commands (${job.kinds.image} images, ${job.kinds.text} texts, ` +
            `${job.kinds.rect} rounded rectangles), ${batches * perBatch} samples a side in ` +
            `batches of ${perBatch} taking turns, at ${b.canvas.w}x${b.canvas.h} px; the plain ` +
-           'page draws the texts and the panel from textures of their drawn size; load average ' +
+           'page draws the texts and the panel from textures of their drawn size; on cores ' +
+           `${cores()}, ${busyBefore.toFixed(0)} % busy in the second before; load average ` +
            `${load.toFixed(1)} at the start, ${os.loadavg()[0].toFixed(1)} at the end`],
     };
   } finally {

@@ -4,11 +4,11 @@
 // (one run scores all three, as Lighthouse's default run does). Lighthouse is the npm package
 // pinned in package-lock.json; it starts Debian's Chromium itself.
 import {execFile} from 'node:child_process';
-import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import {promisify} from 'node:util';
 
+import {busy, cores} from '../machine.mjs';
 import {chromiumPath} from '../phone.mjs';
 import {median, row} from '../table.mjs';
 
@@ -26,14 +26,9 @@ function failing(report, id) {
       .map((a) => a.id);
 }
 
-// The cores this process (and so Lighthouse's browser) may run on, as the kernel lists them.
-function cores() {
-  const line = /^Cpus_allowed_list:\s*(.*)$/m.exec(fs.readFileSync('/proc/self/status', 'utf8'));
-  return line ? line[1] : 'all';
-}
-
 async function once(repo, url) {
   const cli = path.join(repo, 'node_modules/lighthouse/cli/index.js');
+  const busyBefore = await busy(1000);
   const started = Date.now(), load = os.loadavg()[0];
   const {stdout} = await run(
       process.execPath,
@@ -55,6 +50,7 @@ async function once(repo, url) {
     judged: judged.map(([id]) => ({score: score(id), failed: failing(report, id)})),
     seconds: (Date.now() - started) / 1000,
     load,
+    busyBefore,
     version: report.lighthouseVersion,
   };
 }
@@ -66,7 +62,8 @@ export async function lighthouse({repo, gameServer}) {
   const lowest = Math.min(...runs.map((r) => r.score)), most = Math.max(...runs.map((r) => r.tbt));
   const each = runs.map((r) => `${r.score} (TBT ${Math.round(r.tbt)} ms, LCP ` +
                              `${(r.lcp / 1000).toFixed(2)} s, longest task ${Math.round(r.longest)} ms, ` +
-                             `load average ${r.load.toFixed(1)})`);
+                             `load average ${r.load.toFixed(1)}, its cores ` +
+                             `${r.busyBefore.toFixed(0)} % busy in the second before)`);
   const msOf = (v) => `${Math.round(v)} ms`;
   const rows = [
     row('7. Lighthouse mobile performance, median', score, null, String, '>= 98', score >= 98),

@@ -32,6 +32,23 @@ async function sample(page, cdp) {
   };
 }
 
+// How often each picture was scaled to each pixel size over the rounds (the copies the painter
+// makes of pictures drawn smaller than their pixels), or null if this build keeps no count.
+function scalings(page) {
+  return page.evaluate(() => {
+    if (typeof ZWSized === 'undefined' || !ZWSized.scalings) return null;
+    const counts = [...ZWSized.scalings.values()];
+    return {
+      most: Math.max(0, ...counts),
+      sizes: counts.length,
+      twice: [...ZWSized.scalings].filter(([, n]) => n > 1).map(([k]) => k),
+      kept: ZWSized.copies.size,
+      pixels: ZWSized.pixels,
+      bound: ZWSized.SCREENS * ZW.page().canvas.width * ZW.page().canvas.height,
+    };
+  });
+}
+
 export async function memory({repo, gameServer, rounds, progress}) {
   const browser = await launch([marker]);
   try {
@@ -66,6 +83,7 @@ export async function memory({repo, gameServer, rounds, progress}) {
       progress(`round ${r} of ${rounds}: ${mib(after[r - 1].renderer)} renderer`);
     }
     if (stopped) rounds = after.length;
+    const scaled = await scalings(page);
     const first = after[0], last = after[rounds - 1];
     const line = (name, key) =>
         row(`6. ${name}, round ${rounds} / round 1`, last[key], first[key], mib, '<= 1.05',
@@ -76,6 +94,8 @@ export async function memory({repo, gameServer, rounds, progress}) {
         line('wasm memory', 'wasm'),
         line('page\'s renderer RSS', 'renderer'),
         line('GPU process RSS', 'gpu'),
+        ...(scaled ? [row(`6. scalings per picture and size, most`, scaled.most, 1, String,
+                          '<= 1 per size', scaled.most <= 1)] : []),
       ],
       notes:
           [`memory: ${rounds} rounds of 50 right answers (${rounds * 50} questions) in one page ` +
@@ -83,7 +103,12 @@ export async function memory({repo, gameServer, rounds, progress}) {
            `1..${rounds}: renderer RSS ` + after.map((a) => mib(a.renderer)).join(', ') +
            '; JS heap ' + after.map((a) => mib(a.heapUsed)).join(', ') +
            `; the browser's ${last.processes} processes ${mib(last.all)} in all` +
-           (stopped ? `; stopped after round ${rounds}: ${stopped}` : '')],
+           (stopped ? `; stopped after round ${rounds}: ${stopped}` : ''),
+       scaled ? `scalings: ${scaled.sizes} pictures and sizes scaled over the ${rounds} rounds` +
+               (scaled.twice.length ? ` (more than once: ${scaled.twice.join(', ')})` : '') +
+               `; ${scaled.kept} copies kept at the end, ${(scaled.pixels / 1e6).toFixed(1)} of ` +
+               `the ${(scaled.bound / 1e6).toFixed(1)} million pixels they may hold` :
+               'scalings: this build counts none (no ZWSized)'],
     };
   } finally {
     await browser.close();
