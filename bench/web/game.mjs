@@ -165,6 +165,10 @@ export async function answerRight(page, b, q, levels) {
   }
 }
 
+// How long buttons that have just appeared take no touch (the game's unseen-touch guard), with
+// room to spare.
+const GUARD = 450, PAST_GUARD = GUARD + 150;
+
 /// Taps the celebration's next button and waits out the fade to the next question (500 ms) until
 /// the screen stands still, so that its answers take touches (a busy machine may draw the fade
 /// late, and new buttons take none for a moment after they appear); after question 50 it answers
@@ -180,7 +184,10 @@ export async function next(page, b, q) {
     if (await drawsWithin(page, before, 1000) || tries === 4) break;
   }
   if (q === 50) {
-    await sleep(300);
+    // The dialog came with the frame just seen: its buttons take a touch once their guard is
+    // past. A touch sooner is ignored (and starts the guard again), and the next answer would be
+    // tapped on the dialog. Once only: a second No could land on the next question's answers.
+    await sleep(PAST_GUARD);
     await b.tap(b.points.NO);
   }
   await sleep(550);
