@@ -10,7 +10,9 @@ import {launch, phoneContext, sleep, waitReady} from '../phone.mjs';
 import {browserProcesses} from '../procs.mjs';
 import {mib, row} from '../table.mjs';
 
-const marker = '--zorelle-bench-memory';
+// Names this run's browser among the machine's processes: with the run's own process id, so that
+// two runs at once each measure their own.
+const marker = `--zorelle-bench-memory-${process.pid}`;
 
 async function sample(page, cdp) {
   await cdp.send('HeapProfiler.collectGarbage');
