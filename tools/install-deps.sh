@@ -4,4 +4,4 @@
 set -euo pipefail
 exec "$(dirname "$0")/install-missing.sh" cmake g++ make pkg-config libsdl2-dev libsdl2-image-dev \
   libsdl2-ttf-dev libsdl2-mixer-dev libspeechd-dev nlohmann-json3-dev libgtest-dev libbenchmark-dev xdg-utils ninja-build \
-  xvfb x11-utils "$@"
+  xvfb x11-utils xdotool "$@"

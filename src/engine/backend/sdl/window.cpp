@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/backend/sdl/event_time.hpp"
+#include "engine/backend/sdl/server_time.hpp"
 
 namespace engine::sdl {
 
@@ -69,6 +70,8 @@ Window::Window(const std::string& title, int width, int height, std::optional<Pl
   renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED));
   if (!renderer_) renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
   if (!renderer_) error_ = SDL_GetError();
+  // The window system's own messages carry when each event was made (see ServerClock).
+  SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
 }
 
 bool Window::fullscreen() const {
@@ -122,9 +125,25 @@ bool Window::handle(const SDL_Event& e, Runtime& rt, const Viewport& vp) {
   outputSize(pw, ph);
   const auto cx = [&](int x) { return vp.toContentX(x * static_cast<double>(pw) / ww); };
   const auto cy = [&](int y) { return vp.toContentY(y * static_cast<double>(ph) / wh); };
-  // A touch or a key counts from when it was made, however late the loop takes it.
+  // A touch or a key counts from when it was made, however late the loop takes it: by the
+  // window system's stamp where it gave one just before (SDL hands its message over ahead of
+  // the event it makes of it), else by SDL's, taken as the loop read it.
+  if (e.type == SDL_SYSWMEVENT) {
+    if (const auto s = serverEvent(e)) {
+      const Uint32 made = serverClock_.made(s->time, e.common.timestamp, drained_);
+      pressMade_.reset();
+      if (s->press) pressMade_ = {made, e.common.timestamp};
+    }
+    return true;
+  }
+  Uint32 stamp = e.common.timestamp;
+  if (pressMade_ && (e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_KEYDOWN) &&
+      e.common.timestamp - pressMade_->read <= 2) {
+    stamp = pressMade_->made;
+    pressMade_.reset();
+  }
   const Uint64 ticks = SDL_GetTicks64();
-  const auto at = eventTime(e.common.timestamp, ticks, static_cast<Millis>(ticks - t0_));
+  const auto at = eventTime(stamp, ticks, static_cast<Millis>(ticks - t0_));
   switch (e.type) {
     case SDL_QUIT:
       return false;
@@ -183,6 +202,7 @@ void Window::run(Runtime& rt, Fonts& fonts, double contentW, double contentH, in
   // SDL waits for an int of milliseconds: a far timer is slept towards a second at a time.
   pacer_ = FramePacer(fps, 1000);
   t0_ = SDL_GetTicks64();
+  drained_ = static_cast<Uint32>(t0_);
   const auto clock = [this] { return static_cast<Millis>(SDL_GetTicks64() - t0_); };
   DrawList shown;
   for (;;) {
@@ -217,13 +237,17 @@ void Window::run(Runtime& rt, Fonts& fonts, double contentW, double contentH, in
     } else if (!(got = SDL_PollEvent(&e) == 1)) {
       return;  // settled: nothing will change on screen until the player acts
     }
-    if (!got) continue;
+    if (!got) {
+      drained_ = static_cast<Uint32>(SDL_GetTicks64());
+      continue;
+    }
     // Handlers see the clock as it is when the event is handled.
     rt.scheduler.advanceTo(clock());
     if (!handle(e, rt, vp)) return;
     while (SDL_PollEvent(&e)) {
       if (!handle(e, rt, vp)) return;
     }
+    drained_ = static_cast<Uint32>(SDL_GetTicks64());
   }
 }
 

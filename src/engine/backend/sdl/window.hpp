@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/backend/sdl/event_time.hpp"
 #include "engine/backend/sdl/keyboard.hpp"
 #include "engine/backend/sdl/painter.hpp"
 #include "engine/core/frame_pacer.hpp"
@@ -65,6 +66,14 @@ class Window {
   bool pressed_ = false;
   Uint64 t0_ = 0;  ///< SDL's ticks when the run's clock read 0
   Keyboard keyboard_;
+  ServerClock serverClock_;
+  /// The last press the window system told of, as SDL stamps: when it was made, and when SDL
+  /// read it; taken by the SDL event made of it, which comes next.
+  struct Made {
+    Uint32 made, read;
+  };
+  std::optional<Made> pressMade_;
+  Uint32 drained_ = 0;  ///< SDL's ticks when the loop last found no event waiting
   Place place_;
   SDL_Rect screen_{0, 0, 0, 0};  ///< the bounds of the display the window opened on
 };
