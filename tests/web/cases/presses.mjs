@@ -331,8 +331,18 @@ export default [
           }
         };
         const watch = new MutationObserver(count);
+        // What stays a moment longer keeps no name: a reader (or a search by name) finds no
+        // button of the old screen where the new one may have the same.
+        window.__gone = [];
+        const going = new MutationObserver((records) => {
+          for (const {target: el} of records) {
+            window.__gone.push({key: el.dataset.key, name: el.textContent + (el.getAttribute('aria-label') || '')});
+          }
+        });
         document.addEventListener('DOMContentLoaded', () => {
-          watch.observe(document.getElementById('mirror'), {childList: true, subtree: true});
+          const mirror = document.getElementById('mirror');
+          watch.observe(mirror, {childList: true, subtree: true});
+          going.observe(mirror, {attributes: true, attributeFilter: ['data-gone'], subtree: true});
         });
         document.addEventListener('focusin', (e) => {
           count(watch.takeRecords());
@@ -366,7 +376,8 @@ export default [
         }
         const key = await element.getAttribute('data-key');
         await element.focus();
-        const [moves, removed] = await page.evaluate(() => [window.__moves.length, window.__removed]);
+        const [moves, removed, gone] =
+            await page.evaluate(() => [window.__moves.length, window.__removed, window.__gone.length]);
         last = g.mark();
         await page.keyboard.press('Enter');
         await g.waitLine(until, {from: last});
@@ -378,6 +389,11 @@ export default [
         assert.deepEqual(moved.find((m) => m.to === where), {to: where, from: key, there: true, removed},
                          `${key}: the focus moved from the pressed element with it and all else still there: ` +
                              JSON.stringify(moved));
+        if (until !== 'buy now') {
+          const kept = await page.evaluate((n) => window.__gone.slice(n), gone);
+          assert.ok(kept.some((k) => k.key === key), `${key}: kept a moment: ${JSON.stringify(kept)}`);
+          assert.deepEqual(kept.filter((k) => k.name), [], `${key}: what was kept has no name`);
+        }
         // Soon after, what went has gone, and the reader meets the new screen only.
         if (until !== 'buy now') {
           await page.locator(`#mirror [data-key="${key}"]`).waitFor({state: 'detached', timeout: 5000});

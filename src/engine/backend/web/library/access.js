@@ -113,7 +113,8 @@ mergeInto(LibraryManager.library, {
       queueMicrotask(function() {
         ZM.reporting = false;
         var a = document.activeElement;
-        var on = a && a.dataset && a.dataset.role === 'button' && ZM.root().contains(a);
+        var on = a && a.dataset && a.dataset.role === 'button' && !('gone' in a.dataset) &&
+                 ZM.root().contains(a);
         document.documentElement.classList.toggle('keys', ZM.shown);
         if (!Module['_zorelle_on_focus']) return;
         var text = stringToNewUTF8(on ? a.dataset.key : '');
@@ -223,13 +224,10 @@ mergeInto(LibraryManager.library, {
         going.push(el);
       });
       var gone = going.some(function(el) { return el.contains(active); });
-      if (gone) {
-        ZM.linger(going);
-      } else {
-        going.forEach(function(el) { el.remove(); });
-      }
+      if (!gone) going.forEach(function(el) { el.remove(); });
       ZM.modal(root, dialog);
       ZM.moveFocus(heading, dialog, gone);
+      if (gone) ZM.linger(going);
     },
 
     // When the focus is on what goes (the button whose press changed the screen), what goes
@@ -237,8 +235,18 @@ mergeInto(LibraryManager.library, {
     // told of both at once sees its place (or one like it) removed first, moves silently to the
     // new heading, and never says it. Meanwhile they press nothing and no finger finds them.
     LINGER_MS: 500,
+    // Their names go at once, so that nothing finds a button of the old screen by its name (the
+    // new one may have the same); the focus never lands on them again.
     linger: function(els) {
-      els.forEach(function(el) { el.dataset.gone = ''; });
+      els.forEach(function(el) {
+        el.dataset.gone = '';
+        if (el.dataset.role === 'group' || el.dataset.role === 'dialog') {
+          el.removeAttribute('aria-label');
+        } else if (el.firstChild) {
+          el.firstChild.textContent = '';
+        }
+        el.tabIndex = -1;
+      });
       setTimeout(function() {
         els.forEach(function(el) { el.remove(); });
       }, ZM.LINGER_MS);
