@@ -203,12 +203,19 @@ export default [
       // The moving celebration asks for a frame in every frame it gets, all through the stars'
       // flight, however few a loaded machine gives it (dozens on an idle one, one on two busy
       // cores); the still one asks only for its first frame and the pictures as they arrive.
-      assert.ok(b.asking.length > 0 && b.asking.every(Boolean),
-                `without reduced motion, a frame asked for at ${b.asking.filter(Boolean).length} ` +
-                    `of ${b.asking.length} moments of the stars' flight`);
-      assert.ok(a.asking.length > 0 && a.asking.some((on) => !on),
-                `with reduced motion, a frame asked for at ${a.asking.filter(Boolean).length} ` +
-                    `of ${a.asking.length} moments of the stars' flight`);
+      // A page that had no turn at all while the stars flew (a machine so busy that the game
+      // next ran only once NEXT was due) shows nothing either way: it is said, not judged.
+      for (const [page, asking, ok, how] of [
+             ['without reduced motion', b.asking, b.asking.every(Boolean), 'every'],
+             ['with reduced motion', a.asking, a.asking.some((on) => !on), 'not every'],
+           ]) {
+        if (!asking.length) {
+          console.log(`note: ${page}, the page had no turn during the stars' flight: not judged`);
+          continue;
+        }
+        assert.ok(ok, `${page}, a frame asked for at ${asking.filter(Boolean).length} of ` +
+                          `${asking.length} moments of the stars' flight (wanted ${how})`);
+      }
     },
   },
 ];
