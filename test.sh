@@ -8,13 +8,18 @@ set -euo pipefail
 cd "$(dirname "$0")"
 tools/install-deps.sh
 dir=build
-flags=(-DCMAKE_BUILD_TYPE=RelWithDebInfo)
+# Each library compiles in batches of files, which read the same headers once; the package
+# check (tools/package_check.sh) still compiles every file on its own.
+flags=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_UNITY_BUILD=ON)
 sanitize=0
 if [ "${1:-}" = "--sanitize" ]; then
   sanitize=1
   dir=build-asan
-  flags=(-DCMAKE_BUILD_TYPE=Debug -DZORELLE_SANITIZE=ON -DZORELLE_BENCH=OFF)
+  flags=(-DCMAKE_BUILD_TYPE=Debug -DZORELLE_SANITIZE=ON -DZORELLE_BENCH=OFF -DCMAKE_UNITY_BUILD=ON)
 fi
+# Ninja, for a new build folder: it compiles a layer's batches while the layers below are still
+# being compiled, where make would wait for each library in turn.
+[ -f "$dir/CMakeCache.txt" ] || flags+=(-G Ninja)
 cmake -S . -B "$dir" "${flags[@]}" >/dev/null
 cmake --build "$dir" -j"$(nproc)"
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy

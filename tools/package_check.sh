@@ -23,8 +23,10 @@ export CFLAGS="$(dpkg-buildflags --get CFLAGS) $cppflags -fcf-protection"
 export CXXFLAGS="$(dpkg-buildflags --get CXXFLAGS) $cppflags -fcf-protection"
 export LDFLAGS="$(dpkg-buildflags --get LDFLAGS)"
 rm -f "$build/CMakeCache.txt"  # the flags are read when the cache is made
+# Every file compiled on its own, as a distribution builds it: this is also the build that
+# shows a file which compiles only beside the others of its batch in ./test.sh's builds.
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr \
-  -DZORELLE_TESTS=OFF -DZORELLE_BENCH=OFF -DZORELLE_SOURCE_ASSETS=OFF >/dev/null
+  -DZORELLE_TESTS=OFF -DZORELLE_BENCH=OFF -DZORELLE_SOURCE_ASSETS=OFF -DCMAKE_UNITY_BUILD=OFF >/dev/null
 cmake --build "$build" -j"$(nproc)" --target zorelle manpage >/dev/null
 rm -f "$build"/zorelle_*.deb
 (cd "$build" && cpack >cpack.log 2>&1) || { cat "$build/cpack.log"; fail "cpack failed"; }

@@ -135,27 +135,27 @@ TEST_F(Sched, CancelledTimersAndTweensDoNothingAndStaleHandlesAreHarmless) {
 
 // ---- removed targets and owners -------------------------------------------------------------
 
-enum class Removal { Itself, ParentGroup, ParentCleared };
+enum class NodeRemoval { Itself, ParentGroup, ParentCleared };
 
-const char* nameOf(Removal r) {
+const char* nameOf(NodeRemoval r) {
   constexpr const char* kNames[] = {"Itself", "ParentGroup", "ParentCleared"};
   return kNames[static_cast<int>(r)];
 }
-void PrintTo(Removal r, std::ostream* os) {
+void PrintTo(NodeRemoval r, std::ostream* os) {
   *os << nameOf(r);
 }
 
-class SchedRemoved : public Sched, public ::testing::WithParamInterface<Removal> {
+class SchedRemoved : public Sched, public ::testing::WithParamInterface<NodeRemoval> {
  protected:
   void remove(const std::shared_ptr<Node>& n, Group& parent) {
     switch (GetParam()) {
-      case Removal::Itself:
+      case NodeRemoval::Itself:
         n->removeSelf();
         break;
-      case Removal::ParentGroup:
+      case NodeRemoval::ParentGroup:
         parent.removeSelf();
         break;
-      case Removal::ParentCleared:
+      case NodeRemoval::ParentCleared:
         parent.clear();
         break;
     }
@@ -186,8 +186,8 @@ TEST_P(SchedRemoved, TimerOfARemovedOwnerNeverFires) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, SchedRemoved,
-                         ::testing::Values(Removal::Itself, Removal::ParentGroup,
-                                           Removal::ParentCleared),
+                         ::testing::Values(NodeRemoval::Itself, NodeRemoval::ParentGroup,
+                                           NodeRemoval::ParentCleared),
                          [](const auto& info) { return std::string(nameOf(info.param)); });
 
 TEST_F(Sched, TimerWhoseOwnerWasDestroyedNeverFires) {

@@ -35,13 +35,6 @@ long eventsPerRun() {
   return n && *n > 0 ? static_cast<long>(*n) : kEvents;
 }
 
-void collect(engine::Node& n, std::vector<engine::Node*>& out) {
-  out.push_back(&n);
-  if (n.kind() == engine::NodeKind::Group) {
-    for (auto& c : static_cast<engine::Group&>(n).children()) collect(*c, out);
-  }
-}
-
 /// What a run went through, to show how far the random player got.
 struct Figures {
   long events = 0;

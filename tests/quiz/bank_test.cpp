@@ -20,11 +20,10 @@
 #include "support/run_game.hpp"
 #include "support/shipped_banks.hpp"
 #include "support/temp_dir.hpp"
+#include "support/test_assets.hpp"
 
 namespace zorelle::test {
 namespace {
-
-const std::filesystem::path kAssets = ZORELLE_TEST_ASSETS;
 
 std::string shipped(const std::string& file = "questions.json") {
   std::ifstream in(kAssets / file);

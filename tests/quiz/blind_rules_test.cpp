@@ -13,11 +13,10 @@
 #include "quiz/bank_notes.hpp"
 #include "support/param_name.hpp"
 #include "support/shipped_banks.hpp"
+#include "support/test_assets.hpp"
 
 namespace zorelle::test {
 namespace {
-
-const std::filesystem::path kAssets = ZORELLE_TEST_ASSETS;
 
 QuestionEntry entry(int n, std::array<std::string, 4> answers, int right, int removed) {
   QuestionEntry e;

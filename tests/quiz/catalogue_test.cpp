@@ -13,12 +13,12 @@
 
 #include "support/asset_folder.hpp"
 #include "support/game_fixture.hpp"
+#include "support/test_assets.hpp"
 
 namespace zorelle::test {
 namespace {
 
 namespace fs = std::filesystem;
-const fs::path kAssets = ZORELLE_TEST_ASSETS;
 
 /// Every catalogue the game ships: `texts-LL.json`.
 std::vector<std::string> shippedLanguages() {
@@ -33,7 +33,7 @@ std::vector<std::string> shippedLanguages() {
   return out;
 }
 
-Catalogue shipped(const std::string& language) {
+Catalogue shippedCatalogue(const std::string& language) {
   return Catalogue::load(kAssets / ("texts-" + language + ".json"));
 }
 
@@ -48,9 +48,9 @@ std::set<std::string> placeholders(const std::string& text) {
 class ShippedCatalogue : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(ShippedCatalogue, IsWholeWithTheValuesEnglishFillsIn) {
-  const Catalogue english = shipped("en");
+  const Catalogue english = shippedCatalogue("en");
   Catalogue texts = english;
-  ASSERT_NO_THROW(texts = shipped(GetParam()));
+  ASSERT_NO_THROW(texts = shippedCatalogue(GetParam()));
   for (std::size_t i = 0; i < kTextKeys.size(); ++i) {
     const auto id = static_cast<Text>(i);
     EXPECT_EQ(placeholders(texts[id]), placeholders(english[id])) << kTextKeys[i];
@@ -69,7 +69,7 @@ std::vector<std::pair<std::string, std::string>> everyText(const Catalogue& c) {
 
 TEST(FrenchCatalogue, KeepsFrenchTypography) {
   const std::string nbsp = "\u00a0";
-  for (const auto& [key, text] : everyText(shipped("fr"))) {
+  for (const auto& [key, text] : everyText(shippedCatalogue("fr"))) {
     for (std::size_t at = 0; at < text.size(); ++at) {
       const char c = text[at];
       // The two-part signs take a no-break space before them, which holds them to their word.
@@ -92,8 +92,8 @@ TEST(TextInvitation, IsOneSmsOfTheGsmAlphabetInEveryLanguage) {
   const std::string gsm7Extra = "£¥èéùìòÇØøÅåÉÆæßÄÖÑÜ§¿äöñüà";
   const Settings settings;
   for (const auto& language : shippedLanguages()) {
-    const std::string body =
-        shipped(language).fill(Text::TextBody, {{"link", std::string(settings.storeLink)}});
+    const std::string body = shippedCatalogue(language).fill(
+        Text::TextBody, {{"link", std::string(settings.storeLink)}});
     std::size_t chars = 0;
     for (std::size_t at = 0; at < body.size(); ++chars) {
       const auto c = static_cast<unsigned char>(body[at]);
@@ -168,7 +168,7 @@ TEST(BrokenCatalogueFile, StopsTheGameNamingTheFile) {
 }
 
 TEST(CatalogueFill, PutsInEachValueOnceAndLeavesTheRestAsWritten) {
-  const Catalogue c = shipped("en");
+  const Catalogue c = shippedCatalogue("en");
   // A question whose words look like a value is said as written, never filled in again.
   EXPECT_EQ(c.fill(Text::QuestionOpening,
                    {{"number", "7"}, {"total", "50"}, {"prompt", "Is {total} her age?"}}),

@@ -26,14 +26,12 @@ void GameTest::start(int pixelW, int pixelH, std::uint64_t seed) {
   game_ = std::make_unique<HeadlessGame>(o);
 }
 
-namespace {
 void collect(engine::Node& n, std::vector<engine::Node*>& out) {
   out.push_back(&n);
   if (n.kind() == engine::NodeKind::Group) {
     for (auto& c : static_cast<engine::Group&>(n).children()) collect(*c, out);
   }
 }
-}  // namespace
 
 std::vector<engine::Node*> GameTest::objects() {
   std::vector<engine::Node*> out;

@@ -12,6 +12,9 @@
 
 namespace zorelle::test {
 
+/// Appends this object and every object below it, in drawing order.
+void collect(engine::Node& n, std::vector<engine::Node*>& out);
+
 /// Starts the real game on the headless backend with its own data folder, and reads back
 /// what it shows, plays, stores and prints.
 class GameTest : public ::testing::Test {
