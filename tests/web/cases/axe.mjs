@@ -19,7 +19,11 @@ async function violations(page) {
   return found.map((v) => `${v.id} (${v.nodes.map((n) => n.target.join(' ')).join(', ')})`);
 }
 
+/// axe judges a screen, not the moment it changes: what the last screen keeps for a moment after
+/// a press took the focus away from it (nameless, taking neither focus nor presses, so that a
+/// screen reader keeps its place) has left the page first.
 async function expectClean(page, screen) {
+  await page.waitForFunction(() => !document.querySelector('[data-gone]'));
   assert.deepEqual(await violations(page), [], `axe on ${screen}`);
 }
 
